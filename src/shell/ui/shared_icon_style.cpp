@@ -70,7 +70,12 @@ QPalette SharedIconStyle::sharedPalette(const QPalette &palette) const
         return palette;
     }
     m_palettes.move(at, 0);
-    return m_palettes.first();
+    // The colours are the kept palette's, the state they are drawn for the button's
+    // now: a palette keeps the colour group it was last drawn in, and neither its
+    // identity nor its comparison looks at it.
+    QPalette kept = m_palettes.first();
+    kept.setCurrentColorGroup(palette.currentColorGroup());
+    return kept;
 }
 
 void SharedIconStyle::install()

@@ -83,11 +83,14 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget) const override
     {
-        if (element == PE_PanelButtonCommand)
+        if (element == PE_PanelButtonCommand) {
             last = option->palette.cacheKey();
+            lastFace = option->palette.button().color();
+        }
         QCommonStyle::drawPrimitive(element, option, painter, widget);
     }
     mutable qint64 last = 0;
+    mutable QColor lastFace;
 };
 
 } // namespace
@@ -326,6 +329,35 @@ private slots:
         QVERIFY(painted[0] != painted[1]);
         QCOMPARE(painted[2], painted[0]);
         QCOMPARE(painted[3], painted[1]);
+    }
+
+    // A desktop's palette whose disabled colours differ from the others: a face shows
+    // the state its button has when painted, also under a palette kept from a state
+    // the button had before.
+    void aButtonsFaceShowsTheStateItHasNow_data()
+    {
+        QTest::addColumn<bool>("enabledFirst");
+        QTest::newRow("disabled after it was painted") << true;
+        QTest::newRow("enabled after it was painted") << false;
+    }
+    void aButtonsFaceShowsTheStateItHasNow()
+    {
+        QFETCH(bool, enabledFirst);
+        auto *faces = new FacePalettes;
+        SharedIconStyle style(faces);
+        QPalette desktop;
+        desktop.setColor(QPalette::Button, Qt::cyan);
+        desktop.setColor(QPalette::Disabled, QPalette::Button, Qt::magenta);
+        QPushButton button("Play");
+        button.setStyle(&style);
+        button.setPalette(desktop);
+        const auto faceWhen = [&](bool enabled) {
+            button.setEnabled(enabled);
+            button.grab();
+            return faces->lastFace;
+        };
+        QCOMPARE(faceWhen(enabledFirst), enabledFirst ? QColor(Qt::cyan) : QColor(Qt::magenta));
+        QCOMPARE(faceWhen(!enabledFirst), enabledFirst ? QColor(Qt::magenta) : QColor(Qt::cyan));
     }
 
     void savingWhileTheEditorIsHiddenSavesTheRecording()
