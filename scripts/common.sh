@@ -3,10 +3,12 @@
 
 # What building and running the program needs (Qt's own catalogues put Qt's buttons
 # and file dialogs in Japanese with the rest of the interface; Qt's private headers
-# give the window system's queue, where the user's input waits during a send).
+# give the window system's queue, where the user's input waits during a send; the X
+# protocol's headers tell a dialog's focus return when the X server really moved the
+# focus).
 KVX_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-serialport-dev libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-serialport-dev libgl-dev libxcb1-dev qt6-translations-l10n
   fonts-ipafont-gothic fonts-liberation fonts-dejavu-core
 )
 # What only the tests, the benchmarks and the fuzz targets need besides: the stand-in

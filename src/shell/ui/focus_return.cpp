@@ -1,56 +1,49 @@
 #include "shell/ui/focus_return.h"
 
-#include <QApplication>
-#include <QEvent>
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <utility>
+#include <xcb/xproto.h>
 
 namespace kvx {
 
 namespace {
 
-// A press of a mouse button, a key or a touch, as the window system hands the user's
-// input over (the program's own events are not spontaneous).
-bool isUserPress(const QEvent *event)
+// The X server gave a window the input focus: not the focus of the window under the
+// pointer while nobody has it, nor a grab's temporary move.
+bool givesTheFocus(const xcb_focus_in_event_t *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::TouchBegin: return event->spontaneous();
-    default: return false;
-    }
+    return event->detail <= XCB_NOTIFY_DETAIL_NONLINEAR_VIRTUAL
+        && (event->mode == XCB_NOTIFY_MODE_NORMAL || event->mode == XCB_NOTIFY_MODE_WHILE_GRABBED);
 }
 
-QWindow *topWindowOf(QObject *receiver)
-{
-    if (auto *widget = qobject_cast<QWidget *>(receiver))
-        return widget->window()->windowHandle();
-    auto *window = qobject_cast<QWindow *>(receiver);
-    while (window && window->parent())
-        window = window->parent();
-    return window;
-}
-
-// A window of its own on the desktop (not a menu, a tip or a splash).
-bool takesFocus(const QWindow *window)
-{
-    const Qt::WindowType type = window->type();
-    return type == Qt::Window || type == Qt::Dialog || type == Qt::Tool;
-}
-
-// The return after one dialog, a child of the window that asked. It ends at the user's
-// first press or key, when the focus leaves the program or goes to a modal dialog, and
-// after its one take-back when the focus moves on again.
-class FocusWatch final : public QObject
+// One return, a child of the window that asked. It ends with the window system's answer,
+// when the window is hidden, or when the next dialog closes.
+//
+// On X it also corrects the window manager once: when the X server's first move of the
+// focus after the dialog, the window manager's own choice, is to another window of the
+// program, the window asks again. xfwm4 turns down a request made before its own choice
+// (and Qt reports the window focused all the same); asked again, it grants it. Nothing
+// after that first move is corrected.
+class FocusWatch final : public QObject, public QAbstractNativeEventFilter
 {
 public:
-    explicit FocusWatch(QWidget *window) : QObject(window), m_window(window)
+    explicit FocusWatch(QWidget *window) : QObject(window), m_widget(window), m_window(window->windowHandle())
     {
-        qApp->installEventFilter(this);
         connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FocusWatch::focusMoved);
+        if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+            m_xWindow = m_window->winId();
+            QCoreApplication::instance()->installNativeEventFilter(this);
+        }
+    }
+    ~FocusWatch() override
+    {
+        if (m_xWindow)
+            QCoreApplication::instance()->removeNativeEventFilter(this);
     }
 
     bool ended() const { return m_ended; }
@@ -58,58 +51,70 @@ public:
     {
         if (std::exchange(m_ended, true))
             return;
-        qApp->removeEventFilter(this);
         disconnect(qGuiApp, nullptr, this, nullptr);
         deleteLater();
     }
 
-protected:
-    bool eventFilter(QObject *receiver, QEvent *event) override
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
-        if (m_ended || !isUserPress(event))
+        if (m_ended || type != "xcb_generic_event_t")
             return false;
-        // The window clicked has the focus by now, unless the click reached the program
-        // after the window manager's move and the take-back.
-        if (event->type() != QEvent::KeyPress) {
-            QWindow *clicked = topWindowOf(receiver);
-            if (clicked && clicked != QGuiApplication::focusWindow() && takesFocus(clicked))
-                clicked->requestActivate();
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_FOCUS_IN)
+            return false;
+        const auto *focusIn = static_cast<const xcb_focus_in_event_t *>(message);
+        if (!givesTheFocus(focusIn))
+            return false;
+        const bool first = !std::exchange(m_moved, true);
+        if (focusIn->event != m_xWindow) {
+            if (first && isProgramWindow(focusIn->event))
+                QMetaObject::invokeMethod(this, &FocusWatch::askAgain, Qt::QueuedConnection);
+            return false;
         }
-        end();
+        // Qt reports the window focused once it has taken this event, unless it has
+        // reported it so already (taking its own request for granted): then nothing more
+        // comes of the return.
+        if (QGuiApplication::focusWindow() == m_window)
+            end();
+        else
+            m_answered = true;
         return false;
     }
 
 private:
+    static bool isProgramWindow(xcb_window_t id)
+    {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        return std::any_of(windows.begin(), windows.end(),
+                           [id](const QWindow *w) { return w->handle() && w->winId() == id; });
+    }
+    void askAgain()
+    {
+        if (m_ended || !m_widget || !m_widget->isVisible() || m_widget->isMinimized() || QGuiApplication::modalWindow())
+            return;
+        m_widget->activateWindow();
+    }
     void focusMoved(QWindow *now)
     {
-        if (m_ended || now == m_window->windowHandle())
+        if (m_ended)
             return;
-        if (!now || m_takenBack || QGuiApplication::modalWindow()) {
+        if (!m_window || !m_window->isVisible()) {
             end();
             return;
         }
-        // Taken back once the window system's input that came with the move has been
-        // seen: a window manager hands the focus on with the click it was given.
-        QMetaObject::invokeMethod(this, &FocusWatch::takeBack, Qt::QueuedConnection);
-    }
-    // Asked for also when the focus seems to have come back by itself: Qt takes a
-    // request that the window manager turned down for granted (xfwm4 turns down the
-    // one made as the dialog closed), and only a request made after the window
-    // manager's own move gets the focus there in truth.
-    void takeBack()
-    {
-        if (m_ended || m_takenBack)
-            return; // the user acted
-        if (!m_window->isVisible() || m_window->isMinimized()) {
-            end();
+        if (now != m_window || (m_xWindow && !m_answered))
             return;
-        }
-        m_takenBack = true;
-        m_window->activateWindow();
+        // The answer. The windows that look at the reports were made before this dialog
+        // closed, so they have seen this one as still on its way (a signal's slots run in
+        // the order they were connected); every report after it is the user's.
+        end();
     }
 
-    QWidget *m_window; // the parent
-    bool m_takenBack = false;
+    QPointer<QWidget> m_widget;
+    QPointer<QWindow> m_window;
+    WId m_xWindow = 0;    // on X: the window whose focus event answers
+    bool m_moved = false; // the X server has moved the focus since the dialog closed
+    bool m_answered = false;
     bool m_ended = false;
 };
 
@@ -133,10 +138,12 @@ FocusReturn::~FocusReturn()
 {
     endWatch();
     QWidget *window = m_window;
-    if (!window || !window->isVisible() || window->isMinimized())
+    if (!window || !window->isVisible() || window->isMinimized() || !window->windowHandle())
         return;
+    // Already there (the dialog never had the focus): no answer is coming.
+    if (QGuiApplication::focusWindow() != window->windowHandle())
+        s_watch = new FocusWatch(window);
     window->activateWindow();
-    s_watch = new FocusWatch(window);
 }
 
 bool FocusReturn::returning()

@@ -7,17 +7,18 @@ class QWidget;
 namespace kvx {
 
 // Gives the focus back to the window that asked for a dialog: made before the dialog,
-// it asks for the focus as the dialog is gone.
+// it asks for the focus as the dialog is gone. Where the focus goes after that (a click,
+// a title bar, Alt+Tab, another program) stays where it went: the one correction is of
+// the window manager's own first move on X (see the source), never of a later one.
 //
-// The window manager then hands the focus to a window of its own choice, not always the
-// one that asked: some pass over a tool window (the tutorial) for the window under it,
-// and some turn down a request made before their own choice (xfwm4; Qt takes it for
-// granted all the same). So when the focus next moves to another window of the program
-// with no input of the user before it, the window that asked asks again, once. A mouse
-// press or a key from the window system ends the return at once: from then on the focus
-// is where the user puts it, and a click that reaches the program only after that move
-// and the request (a window manager gives the focus on the press, then passes the press
-// on) gives the window clicked the focus again.
+// Until the window system has answered, the focus is "on its way back": the moves it
+// reports meanwhile are the window manager's and Qt's, not the user's. On X, Qt reports
+// the window that asks as focused the moment its own request comes back from the X
+// server, and a window manager may first hand the focus to a window of its choice
+// before it grants the request (openbox and xfwm4 pass over the tutorial for the main
+// window); so there the answer is the X server's own focus event on the window that
+// asked. Elsewhere Qt reports only what the window system says, and the answer is the
+// first report of that window.
 class FocusReturn
 {
 public:
@@ -26,9 +27,8 @@ public:
     FocusReturn(const FocusReturn &) = delete;
     FocusReturn &operator=(const FocusReturn &) = delete;
 
-    // The focus is on its way back from a dialog: the user has not pressed a button or a
-    // key since the dialog closed, nor has the focus gone anywhere the return leaves it.
-    // No move of the focus in the meantime is the user's.
+    // The focus is on its way back from a dialog: the window system has not given it to
+    // the window that asked yet. The report that gives it counts as on its way too.
     static bool returning();
 
 private:

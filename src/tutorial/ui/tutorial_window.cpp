@@ -22,6 +22,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <utility>
+
 namespace kvx {
 
 namespace {
@@ -115,9 +117,6 @@ TutorialWindow::TutorialWindow(TutorialHost *host, UserDialogs *dialogs, QWidget
     layout->addLayout(topics);
     layout->addLayout(right, 1);
 
-    m_skipExpiry.setSingleShot(true);
-    m_skipExpiry.setInterval(1000);
-    connect(&m_skipExpiry, &QTimer::timeout, this, [this] { m_skipActivation = false; });
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TutorialWindow::onFocusWindowChanged);
     m_lastFocus = QGuiApplication::focusWindow();
 
@@ -195,10 +194,8 @@ void TutorialWindow::showTutorial()
     }
     show();
     raise();
-    if (!isActiveWindow()) {
-        m_skipActivation = true;
-        m_skipExpiry.start();
-    }
+    // The activation asked for below has had its run of the engine here.
+    m_skipActivation = QGuiApplication::focusWindow() != windowHandle();
     activateWindow();
     runEngine();
 }
@@ -226,17 +223,14 @@ void TutorialWindow::onFocusWindowChanged(QWindow *now)
     QWindow *before = m_lastFocus;
     m_lastFocus = now;
     QWindow *own = windowHandle();
+    const bool shownByTheProgram = own && now == own && std::exchange(m_skipActivation, false);
     // The focus coming back after a dialog (this window's question) by whatever way the
-    // window manager takes, often through the main window, is no return from the main
-    // window; the user's own going there and back is.
-    if (!own || now != own || FocusReturn::returning())
+    // window manager takes, often through the main window, is not the user's; the user's
+    // own coming here from another window of the program is, at any moment. Coming back
+    // from another program or from this window's own question is no activation.
+    if (!own || now != own || shownByTheProgram || FocusReturn::returning())
         return;
-    if (m_skipActivation) {
-        m_skipActivation = false;
-        m_skipExpiry.stop();
-        return;
-    }
-    if (before && m_mainWindow && before == m_mainWindow->windowHandle())
+    if (before && before != own && !own->isAncestorOf(before, QWindow::IncludeTransients))
         runEngine();
 }
 

@@ -6,7 +6,6 @@
 
 #include <QList>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <utility>
@@ -26,8 +25,9 @@ class TutorialHost;
 // of the main window that stays above it, never modal; it opens beside the main
 // window (see tutorPlace) and its questions stand over it. The step engine runs
 // exactly once for each of: Next, Back or a topic button; showTutorial(); the user
-// coming back to this window from the main window. Other activations (after a
-// message box, from another program) do not run it.
+// coming to this window from another window of the program. Other activations (the
+// focus coming back from this window's own question, from another program) do not run
+// it.
 //
 // What the main window does with it:
 // - its tutorial picture: when the tutorial is not shown, showTutorial() and then set
@@ -101,9 +101,9 @@ private:
     // The window that had the focus before the present one.
     QPointer<QWindow> m_lastFocus;
     // showTutorial() has run the engine; the activation it asked for must not run it
-    // again. Cleared by that activation, or after a while if it never comes.
+    // again. Cleared by the window system's report of that activation (on X, Qt reports
+    // it as soon as the request is sent).
     bool m_skipActivation = false;
-    QTimer m_skipExpiry;
 
     QLabel *m_menuLabel = nullptr;
     QLabel *m_levelLabel = nullptr;

@@ -188,11 +188,11 @@ private slots:
     }
 
     // Answered on the desktop's own message box. The window manager may give the main
-    // window the focus as the question goes, or once the tutorial has it again: the
-    // tutorial takes it back and runs no step. What the user does right after is theirs:
-    // a click into the main window keeps it there with the keys typed next (also a click
-    // that comes after the take-back, with no move of the focus of its own), and going to
-    // the main window and back to the tutorial runs the step.
+    // window the focus as the question goes, before it grants the tutorial's request: no
+    // step runs. A move of its own after that is kept, as is what the user does: a click
+    // into the main window keeps it there with the keys typed next, and going to the
+    // main window and back to the tutorial, with a click or without (a title bar, Alt+Tab),
+    // runs the step.
     void theFocusComesBackToTheTutorialFromItsQuestion_data()
     {
         QTest::addColumn<QMessageBox::StandardButton>("answer");
@@ -200,13 +200,14 @@ private slots:
         QTest::addColumn<bool>("mainKeepsIt");
         QTest::addColumn<int>("runs");
         QTest::newRow("OK, the main window first") << QMessageBox::Ok << "main first" << false << 0;
-        QTest::newRow("Cancel, the main window after the tutorial")
-            << QMessageBox::Cancel << "main after" << false << 0;
+        QTest::newRow("Cancel, the main window after the tutorial") << QMessageBox::Cancel << "main after" << true << 0;
         QTest::newRow("a click into the main window") << QMessageBox::Ok << "click main" << true << 0;
         QTest::newRow("a click into the main window after the take-back")
             << QMessageBox::Ok << "click main late" << true << 0;
         QTest::newRow("the user goes to the main window and back")
             << QMessageBox::Cancel << "main and back" << false << 1;
+        QTest::newRow("the user goes to the main window and back without a click")
+            << QMessageBox::Ok << "main and back unseen" << false << 1;
     }
     void theFocusComesBackToTheTutorialFromItsQuestion()
     {
@@ -238,9 +239,10 @@ private slots:
                 postActivate(&f.main); // by the window manager, or at the user's click
             if ((first && (then == "click main" || then == "main and back")) || (!first && then == "click main late"))
                 postClick(edit);
-            if (first && then == "main and back") {
+            if (first && then.startsWith("main and back")) {
                 postActivate(f.window);
-                postClick(f.window->findChild<QPlainTextEdit *>("toviText"));
+                if (then == "main and back")
+                    postClick(f.window->findChild<QPlainTextEdit *>("toviText"));
             }
         });
         postClick(f.button("ResetCommandButton"));
@@ -253,6 +255,46 @@ private slots:
         QCOMPARE(QGuiApplication::focusWindow(), mainKeepsIt ? f.main.windowHandle() : f.window->windowHandle());
         QCOMPARE(edit->text(), mainKeepsIt ? QString("xy") : QString());
         QCOMPARE(f.host.engineRuns, before + runs);
+    }
+
+    // A dialog of the main window closes and the main window has the focus again; then
+    // the user comes to the tutorial, with a click or by its title bar, right away or
+    // long after: the tutorial keeps the focus, and the step runs once.
+    void theUserComesToTheTutorialAfterADialogOfTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<int>("afterMs");
+        QTest::newRow("a click right after") << true << 0;
+        QTest::newRow("its title bar right after") << false << 0;
+        QTest::newRow("its title bar long after") << false << 300;
+    }
+    void theUserComesToTheTutorialAfterADialogOfTheMainWindow()
+    {
+        QFETCH(bool, click);
+        QFETCH(int, afterMs);
+        QtUserDialogs desktop;
+        Fixture f(&desktop);
+        f.openFromPicture();
+        QVERIFY(focus(f.window));
+        QVERIFY(focus(&f.main));
+        bool answered = false;
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, f.window, [&] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && !answered) {
+                answered = true;
+                postClick(box->button(QMessageBox::Ok));
+            }
+        });
+        desktop.askFor(&f.main, "A question of the main window", UserDialogs::Buttons::Ok, UserDialogs::Icon::None, {});
+        QVERIFY(answered);
+        QVERIFY(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == f.main.windowHandle(); }));
+        QTest::qWait(afterMs);
+        const int runs = f.host.engineRuns;
+        postActivate(f.window);
+        if (click)
+            postClick(f.window->findChild<QPlainTextEdit *>("toviText"));
+        f.settle();
+        QCOMPARE(QGuiApplication::focusWindow(), f.window->windowHandle());
+        QCOMPARE(f.host.engineRuns, runs + 1);
     }
 
     void abortHidesWithoutSaving()
