@@ -169,7 +169,8 @@ MainWindow::MainWindow(Options options)
 {
     setObjectName(QStringLiteral("Form1"));
     keepInputDuringSends(this);
-    // One fixed size (keepArrangedSize): it can be minimised, never maximised.
+    // One fixed size (keepArrangedSize): it can be minimised, never maximised (should the
+    // window system maximise it anyway, see keepFixedSizesThroughMaximising).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     m_qtDialogs.setParentWidget(this);
@@ -789,12 +790,6 @@ void MainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
-    // A desktop that maximises the window against its size hints gets it back in its
-    // normal state.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); },
-            Qt::QueuedConnection);
 }
 
 void MainWindow::Form_Activate()
