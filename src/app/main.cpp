@@ -1,4 +1,5 @@
 #include "app/program_windows.h"
+#include "shell/ui/session_signals.h"
 #include "shell/window_system.h"
 
 #include <QApplication>
@@ -46,6 +47,7 @@ private:
 
 int main(int argc, char *argv[])
 {
+    kvx::catchSessionSignals();
     // The platform goes to Qt as an argument: the programs this one starts (the system
     // information) get the environment it was given.
     QStringList arguments;
@@ -65,6 +67,7 @@ int main(int argc, char *argv[])
     // window); the program ends when the main window shuts down.
     QApplication::setQuitOnLastWindowClosed(false);
     kvx::ProgramWindows windows;
-    windows.mainWindow().startUp();
+    if (!windows.mainWindow().startUp())
+        return 0;
     return app.exec();
 }

@@ -671,15 +671,21 @@ void MainWindow::startMonitor(SerialPortIo *port)
 
 // ---------------------------------------------------------------- start-up and shut-down
 
-void MainWindow::startUp()
+bool MainWindow::startUp()
 {
     m_state.VersionText = QStringLiteral("3.30.3");
     setWindowTitle(QStringLiteral("KVX35P V") + m_state.VersionText);
     if (m_showSplash) {
         SplashDialog splash(windowTitle(), this);
         m_splash = &splash;
+        // A signal under the splash (or before it) ends the program as a close would,
+        // with nothing to keep yet; the splash closes with the other dialogs.
+        bool ended = false;
+        endOnSessionSignals(&splash, [&ended] { ended = true; });
         splash.exec();
         m_splash = nullptr;
+        if (ended)
+            return false;
     }
     m_state.FormLoading = true;
     m_state.UILanguage = QStringLiteral("English");
@@ -710,9 +716,10 @@ void MainWindow::startUp()
     raise();
     activateWindow();
     m_state.FormLoading = false;
-    // From here on the session holds what its end must keep (a signal before ends the
-    // program as it comes: nothing has changed yet).
+    // From here on the session holds what its end must keep; a signal since the splash
+    // is taken now, once the event loop runs.
     endOnSessionSignals(this, [this] { endSession(); });
+    return true;
 }
 
 void MainWindow::endSession()
