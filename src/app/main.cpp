@@ -1,10 +1,14 @@
 #include "app/program_windows.h"
+#include "shell/ui/session_signals.h"
+#include "shell/window_system.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProcessEnvironment>
 #include <QTimer>
 
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -43,13 +47,27 @@ private:
 
 int main(int argc, char *argv[])
 {
-    Application app(argc, argv);
+    kvx::catchSessionSignals();
+    // The platform goes to Qt as an argument: the programs this one starts (the system
+    // information) get the environment it was given.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QByteArray platform = kvx::chosenPlatform(QProcessEnvironment::systemEnvironment(), arguments).toLocal8Bit();
+    char platformOption[] = "-platform";
+    std::vector<char *> args(argv, argv + argc);
+    if (!platform.isEmpty())
+        args.insert(args.end(), {platformOption, platform.data()});
+    args.push_back(nullptr);
+    int count = int(args.size()) - 1;
+    Application app(count, args.data());
     QApplication::setApplicationName(QStringLiteral("KVX35P"));
     QApplication::setOrganizationName(QStringLiteral("Telmarin"));
     // Secondary windows may be the only ones shown (the image list hides the main
     // window); the program ends when the main window shuts down.
     QApplication::setQuitOnLastWindowClosed(false);
     kvx::ProgramWindows windows;
-    windows.mainWindow().startUp();
+    if (!windows.mainWindow().startUp())
+        return 0;
     return app.exec();
 }

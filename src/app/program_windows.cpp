@@ -3,6 +3,7 @@
 #include "image_list/ui/image_list_window.h"
 #include "macro_editor/ui/edit_form.h"
 #include "shell/ui/caption_apply.h"
+#include "shell/ui/fixed_size.h"
 #include "shell/ui/shared_icon_style.h"
 #include "tutorial/ui/tutorial_window.h"
 
@@ -39,6 +40,7 @@ std::unique_ptr<MainWindow> makeMainWindow(const MainWindow::Options &options)
 {
     useProgramFonts();
     SharedIconStyle::install();
+    keepFixedSizesThroughMaximising();
     loadPictures();
     return std::make_unique<MainWindow>(options);
 }

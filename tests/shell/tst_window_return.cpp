@@ -1,4 +1,5 @@
 #include "shell/window_return.h"
+#include "shell/window_system.h"
 #include "support/test_main.h"
 
 using namespace kvx;
@@ -31,6 +32,41 @@ private slots:
         r.remember(QPoint(527, 165), QPoint(528, 202));
         QCOMPARE(r.clientPlace(), QPoint(528, 202));
         QCOMPARE(r.settle(frame, client), settle);
+    }
+
+    // Where windows stand where the program puts them: the environment as "NAME=value"
+    // words, the arguments after the program's name.
+    void aWaylandDesktopWithXwaylandIsReachedThroughIt_data()
+    {
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("arguments");
+        QTest::addColumn<QString>("platform");
+        const QString wayland = "XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0 XDG_CURRENT_DESKTOP=KDE";
+        const QString xwayland = wayland + " DISPLAY=:1";
+        QTest::newRow("Wayland session with Xwayland") << xwayland << ""
+                                                       << "xcb;wayland";
+        QTest::newRow("Wayland session without Xwayland") << wayland << ""
+                                                          << "";
+        QTest::newRow("X session") << "XDG_SESSION_TYPE=x11 DISPLAY=:0"
+                                   << ""
+                                   << "";
+        const QString chosen = xwayland + " QT_QPA_PLATFORM=wayland";
+        QTest::newRow("the user's QT_QPA_PLATFORM") << chosen << ""
+                                                    << "";
+        QTest::newRow("a -platform argument") << xwayland << "-platform wayland"
+                                              << "";
+        QTest::newRow("a --platform argument") << xwayland << "--platform offscreen"
+                                               << "";
+    }
+    void aWaylandDesktopWithXwaylandIsReachedThroughIt()
+    {
+        QFETCH(QString, environment);
+        QFETCH(QString, arguments);
+        QFETCH(QString, platform);
+        QProcessEnvironment env;
+        for (const QString &word : environment.split(' '))
+            env.insert(word.section('=', 0, 0), word.section('=', 1));
+        QCOMPARE(chosenPlatform(env, arguments.split(' ', Qt::SkipEmptyParts)), platform);
     }
 };
 

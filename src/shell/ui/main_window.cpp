@@ -169,7 +169,8 @@ MainWindow::MainWindow(Options options)
 {
     setObjectName(QStringLiteral("Form1"));
     keepInputDuringSends(this);
-    // One fixed size (keepArrangedSize): it can be minimised, never maximised.
+    // One fixed size (keepArrangedSize): it can be minimised, never maximised (should the
+    // window system maximise it anyway, see keepFixedSizesThroughMaximising).
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     m_qtDialogs.setParentWidget(this);
@@ -670,15 +671,21 @@ void MainWindow::startMonitor(SerialPortIo *port)
 
 // ---------------------------------------------------------------- start-up and shut-down
 
-void MainWindow::startUp()
+bool MainWindow::startUp()
 {
     m_state.VersionText = QStringLiteral("3.30.3");
     setWindowTitle(QStringLiteral("KVX35P V") + m_state.VersionText);
     if (m_showSplash) {
         SplashDialog splash(windowTitle(), this);
         m_splash = &splash;
+        // A signal under the splash (or before it) ends the program as a close would,
+        // with nothing to keep yet; the splash closes with the other dialogs.
+        bool ended = false;
+        endOnSessionSignals(&splash, [&ended] { ended = true; });
         splash.exec();
         m_splash = nullptr;
+        if (ended)
+            return false;
     }
     m_state.FormLoading = true;
     m_state.UILanguage = QStringLiteral("English");
@@ -709,9 +716,10 @@ void MainWindow::startUp()
     raise();
     activateWindow();
     m_state.FormLoading = false;
-    // From here on the session holds what its end must keep (a signal before ends the
-    // program as it comes: nothing has changed yet).
+    // From here on the session holds what its end must keep; a signal since the splash
+    // is taken now, once the event loop runs.
     endOnSessionSignals(this, [this] { endSession(); });
+    return true;
 }
 
 void MainWindow::endSession()
@@ -789,12 +797,6 @@ void MainWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         Form_Activate();
-    // A desktop that maximises the window against its size hints gets it back in its
-    // normal state.
-    if (event->type() == QEvent::WindowStateChange && (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen)); },
-            Qt::QueuedConnection);
 }
 
 void MainWindow::Form_Activate()

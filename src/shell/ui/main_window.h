@@ -75,8 +75,10 @@ public:
     // arrangement; activation puts it back at it.
     QSize sizeHint() const override { return minimumSizeHint(); }
 
-    // The start-up: splash, settings, language, identity, going on-line.
-    void startUp();
+    // The start-up: splash, settings, language, identity, going on-line. False when the
+    // session ended under the splash (a signal): then nothing was loaded, shown or
+    // written, and the program ends.
+    bool startUp();
 
     // What the panels and the other windows reach of this window, and its events.
     PanelHost &host() { return *m_host; }

@@ -12,6 +12,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace kvx {
 
 namespace {
@@ -19,6 +21,7 @@ namespace {
 constexpr int Signals[] = {SIGTERM, SIGHUP, SIGINT};
 
 // A signal handler may do next to nothing: it writes a byte that the event loop reads.
+int g_readEnd = -1;
 int g_writeEnd = -1;
 
 void onSignal(int)
@@ -44,6 +47,9 @@ public:
     {
         m_ends.removeIf([](const End &e) { return !e.window; });
         m_ends.append({window, std::move(end)});
+        // Taken again, from the event loop.
+        if (std::exchange(m_pending, false))
+            onSignal(0);
     }
 
 private:
@@ -55,19 +61,11 @@ private:
 
     SessionSignals() : QObject(QCoreApplication::instance())
     {
-        int ends[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, ends) != 0)
+        catchSessionSignals();
+        if (g_readEnd < 0)
             return;
-        m_readEnd = ends[0];
-        g_writeEnd = ends[1];
-        m_notifier = new QSocketNotifier(m_readEnd, QSocketNotifier::Read, this);
+        m_notifier = new QSocketNotifier(g_readEnd, QSocketNotifier::Read, this);
         connect(m_notifier, &QSocketNotifier::activated, this, &SessionSignals::received);
-        struct sigaction action = {};
-        action.sa_handler = onSignal;
-        sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
-        for (int s : Signals)
-            ::sigaction(s, &action, nullptr);
     }
 
     // Runs in whichever event loop is innermost (a dialog's, a send's round): the
@@ -77,11 +75,15 @@ private:
     void received()
     {
         char bytes[64];
-        while (::read(m_readEnd, bytes, sizeof bytes) > 0) {}
+        while (::read(g_readEnd, bytes, sizeof bytes) > 0) {}
         const QList<End> ends = m_ends;
+        // With no window asking yet (the start-up goes on), the first to ask takes it.
+        m_pending = true;
         for (const End &e : ends)
-            if (e.window)
+            if (e.window) {
+                m_pending = false;
                 e.end();
+            }
         QList<QPointer<QDialog>> dialogs;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
@@ -91,12 +93,29 @@ private:
                 dialog->reject();
     }
 
-    int m_readEnd = -1;
     QSocketNotifier *m_notifier = nullptr;
     QList<End> m_ends;
+    bool m_pending = false;
 };
 
 } // namespace
+
+void catchSessionSignals()
+{
+    if (g_writeEnd >= 0)
+        return;
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, ends) != 0)
+        return;
+    g_readEnd = ends[0];
+    g_writeEnd = ends[1];
+    struct sigaction action = {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int s : Signals)
+        ::sigaction(s, &action, nullptr);
+}
 
 void endOnSessionSignals(QObject *window, std::function<void()> end)
 {

@@ -3,6 +3,7 @@
 #include "link/app_paths.h"
 #include "shell/settings_files.h"
 #include "shell/ui/qt_user_dialogs.h"
+#include "shell/ui/session_signals.h"
 #include "support/fake_link_parts.h"
 #include "support/queued_input.h"
 #include "support/started_window.h"
@@ -397,6 +398,42 @@ private slots:
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(loadTextMemo(), std::optional<QString>(s.window.state().MacroText));
         QCOMPARE(s.dialogs.shown, QStringList());
+    }
+
+    // A signal under the splash (or before it) ends the program at once as a close would:
+    // the splash goes, the start-up goes no further, nothing is shown or written.
+    void aSignalUnderTheSplashEndsTheStartUpWritingNothing_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("afterMs");
+        QTest::newRow("SIGTERM under the splash") << SIGTERM << 100;
+        QTest::newRow("SIGHUP before the splash") << SIGHUP << -1;
+    }
+    void aSignalUnderTheSplashEndsTheStartUpWritingNothing()
+    {
+        QFETCH(int, signal);
+        QFETCH(int, afterMs);
+        catchSessionSignals();
+        forgetProgramFiles();
+        ScriptedDialogs dialogs;
+        MainWindow::Options options;
+        options.dialogs = &dialogs;
+        ProgramWindows program(options);
+        MainWindow &window = program.mainWindow();
+        if (afterMs < 0)
+            std::raise(signal);
+        else
+            QTimer::singleShot(afterMs, [&] {
+                if (window.splash())
+                    std::raise(signal);
+            });
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!window.startUp());
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!window.isVisible());
+        QCOMPARE(QDir(programFolder()).entryList(QDir::Files), QStringList());
+        QCOMPARE(dialogs.shown, QStringList());
     }
 
     // Two copies of the program run at once; one changes its settings, records a

@@ -19,6 +19,19 @@ using namespace kvx::test;
 
 namespace {
 
+// Calls back at each window state the window system reports for a window.
+struct StateSpy : QObject
+{
+    StateSpy(QWindow *w, std::function<void(QWindow *)> seen) : seen(std::move(seen)) { w->installEventFilter(this); }
+    bool eventFilter(QObject *w, QEvent *e) override
+    {
+        if (e->type() == QEvent::WindowStateChange && e->spontaneous())
+            seen(static_cast<QWindow *>(w));
+        return false;
+    }
+    std::function<void(QWindow *)> seen;
+};
+
 void chooseModel(StartedWindow &s, const QString &model, bool revisionB)
 {
     s.child<QComboBox>(QStringLiteral("HinmeiList"))->setCurrentText(model);
@@ -239,8 +252,22 @@ private slots:
         QTRY_VERIFY(QGuiApplication::focusWindow() == s.program.tutorWindow()->windowHandle());
         s.window.activateWindow();
         QTRY_COMPARE(s.window.size(), opened);
+        // Maximised anyway (Qt's own title bar asks for it on a Wayland compositor, which
+        // ends a program whose maximised window keeps another size than the one given),
+        // it takes the size given until it is normal again.
+        QSize given;
+        QSize taken;
+        StateSpy spy(s.window.windowHandle(), [&](QWindow *w) {
+            if (w->windowStates() & Qt::WindowMaximized) {
+                given = w->geometry().size();
+                taken = given.expandedTo(w->minimumSize()).boundedTo(w->maximumSize());
+            }
+        });
         s.window.showMaximized();
-        QTRY_VERIFY(s.window.mainWindowNormal());
+        QTRY_VERIFY(given.isValid());
+        QCOMPARE(taken, given);
+        QTRY_COMPARE(s.window.maximumSize(), opened);
+        QVERIFY(s.window.mainWindowNormal());
         QCOMPARE(s.window.size(), opened);
     }
 
