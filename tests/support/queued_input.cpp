@@ -69,9 +69,11 @@ int postPacedTyping(QWidget *window, const QStringList &items)
     int at = 0;
     for (const QString &item : items) {
         bool isKey = false;
-        const int key = QMetaEnum::fromType<Qt::Key>().keyToValue(qPrintable(item), &isKey);
-        const auto post = [w, key](QEvent::Type type) {
-            Queue::handleKeyEvent<Queue::AsynchronousDelivery>(w, type, key, Qt::NoModifier);
+        const int key = QMetaEnum::fromType<Qt::Key>().keyToValue(qPrintable(item.section(':', -1)), &isKey);
+        const bool straight = item.startsWith(QLatin1String("straight:"));
+        const auto post = [w, key, straight](QEvent::Type type) {
+            straight ? Queue::handleKeyEvent<Queue::SynchronousDelivery>(w, type, key, Qt::NoModifier)
+                     : Queue::handleKeyEvent<Queue::AsynchronousDelivery>(w, type, key, Qt::NoModifier);
         };
         if (isKey) {
             QTimer::singleShot(at, [post] { post(QEvent::KeyPress); });

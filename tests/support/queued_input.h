@@ -20,9 +20,10 @@ int postPacedClicks(const QList<QWidget *> &widgets);
 void postKey(QWidget *window, int key);
 // Types at a person's pace, from the event loop's timers: an item naming a key
 // ("Key_Backspace") presses it for 0.1 s at the window that has the keyboard, through
-// the queue; any other item is an input method's commit, handed to the focus widget as
-// its connection hands it over. The next item follows 0.2 s after. Returns how long the
-// typing takes, in ms.
+// the queue, or, as "straight:Key_Backspace", straight to Qt's key handling as an input
+// method hands on a key it does not use (ibus); any other item is an input method's
+// commit, handed to the focus widget as its connection hands it over. The next item
+// follows 0.2 s after. Returns how long the typing takes, in ms.
 int postPacedTyping(QWidget *window, const QStringList &items);
 // Asks to close a window as the window manager does (its close box, Alt+F4), through
 // the same queue.

@@ -5,6 +5,7 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -97,8 +98,9 @@ QWidget *textTarget(QWidget *window)
 // An input method (fcitx5, ibus) takes the keys before the window system's queue and
 // hands its text (commit and preedit) straight to the focus widget as it comes over its
 // own connection, served in the rounds of a run; the keys it does not use go back to
-// the queue. Its text is kept too, in the same list as the window system's input, so
-// that all of it is taken after the run in the order it came.
+// the queue (fcitx5) or straight to Qt's key handling, past the queue (ibus). Its text
+// and those keys are kept too, in the same list as the window system's input, so that
+// all of it is taken after the run in the order it came.
 class InputHold final : public QObject, public SendRun::Rounds, public QWindowSystemEventHandler
 {
 public:
@@ -118,8 +120,9 @@ private:
     ~InputHold() override;
 
     using WindowSystemEvent = QWindowSystemInterfacePrivate::WindowSystemEvent;
-    // One of: the window system's input, kept; the same given back to Qt's queue and
-    // not yet taken (known by its address); an input method's text for a window.
+    // One of: the window system's input (or a key an input method handed past it),
+    // kept; the same given back to Qt's queue and not yet taken (known by its address);
+    // an input method's text for a window.
     struct Held
     {
         int level; // the level of event loops the input came at
@@ -130,6 +133,8 @@ private:
     };
     bool holds(const WindowSystemEvent *event) const;
     bool isMainWindowClose(const WindowSystemEvent *event) const;
+    // The key is the one this hold passes on to Qt now, not one that came past it.
+    bool passingOn(const QKeyEvent *key, const QWindow *window) const;
     // Gives back what the runs that kept it, now over, kept.
     void deliverHeld();
     // Hands over the input method's text that nothing kept before it waits for any more.
@@ -139,6 +144,7 @@ private:
     QList<QPointer<QWidget>> m_mainWindows;
     std::vector<Held> m_held;
     const QEvent *m_handingOver = nullptr;
+    const WindowSystemEvent *m_passing = nullptr;
     bool m_textPosted = false;
 };
 
@@ -239,15 +245,31 @@ bool InputHold::sendEvent(WindowSystemEvent *event)
     }
     if (inPlace)
         m_held.erase(place);
+    const WindowSystemEvent *outer = std::exchange(m_passing, event);
     const bool accepted = m_previous ? m_previous->sendEvent(event) : QWindowSystemEventHandler::sendEvent(event);
+    m_passing = outer;
     // The text that came right after this input follows it.
     deliverText();
     return accepted;
 }
 
+bool InputHold::passingOn(const QKeyEvent *key, const QWindow *window) const
+{
+    if (!m_passing || m_passing->type != Wse::Key)
+        return false;
+    const auto *passing = static_cast<const Wse::KeyEvent *>(m_passing);
+    return passing->window == window && passing->key == key->key() && passing->timestamp == key->timestamp();
+}
+
 bool InputHold::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() != QEvent::InputMethod || event == m_handingOver || !watched->isWidgetType())
+    const QEvent::Type type = event->type();
+    const bool text = type == QEvent::InputMethod && watched->isWidgetType() && event != m_handingOver;
+    // Qt makes a key it takes into these for the window, the shortcut's first.
+    const bool key = (type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease)
+        && event->spontaneous() && watched->isWindowType()
+        && !passingOn(static_cast<QKeyEvent *>(event), static_cast<QWindow *>(watched));
+    if (!text && !key)
         return false;
     // Kept as the window system's input is, and also while what went back to Qt's queue
     // ahead of it has not been taken.
@@ -255,9 +277,22 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event)
     if (!SendRun::roundRunsAt(level)
         && std::none_of(m_held.begin(), m_held.end(), [level](const Held &h) { return h.level == level; }))
         return false;
+    if (type == QEvent::ShortcutOverride) {
+        // No shortcut now: it is looked for when the key goes back.
+        event->accept();
+        return true;
+    }
     Held held{level};
-    held.text.reset(static_cast<QInputMethodEvent *>(event)->clone());
-    held.window = static_cast<QWidget *>(watched)->window();
+    if (key) {
+        // Kept as the window system would have handed the key over, to go back the same way.
+        const auto *k = static_cast<QKeyEvent *>(event);
+        held.event = std::make_unique<Wse::KeyEvent>(static_cast<QWindow *>(watched), k->timestamp(), type, k->key(),
+                                                     k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                                                     k->nativeModifiers(), k->text(), k->isAutoRepeat(), k->count());
+    } else {
+        held.text.reset(static_cast<QInputMethodEvent *>(event)->clone());
+        held.window = static_cast<QWidget *>(watched)->window();
+    }
     m_held.push_back(std::move(held));
     return true;
 }

@@ -261,8 +261,9 @@ private slots:
             << QStringList{"click:Pause", "click:Play", "sent:1", "post:Rec", "sent:1", "post:Pause"} << "1 2" << false;
         QTest::newRow("play and stop queued together") << QStringList{"post:Play Stop"} << "1" << false;
         QTest::newRow("an input method's text and the keys it hands on, during the ready wait")
-            << QStringList{"stalled:1000", "typing:日本 Key_Backspace 英語", "click:Play", "typed:日英語"} << "1 2 3"
-            << false;
+            << QStringList{"stalled:1400", "typing:日本 Key_Backspace 英語 Key_Home straight:Key_Delete", "click:Play",
+                           "typed:英語"}
+            << "1 2 3" << false;
     }
     void queuedClicksAreTakenBetweenLines()
     {
