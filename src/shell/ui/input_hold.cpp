@@ -258,7 +258,8 @@ bool InputHold::passingOn(const QKeyEvent *key, const QWindow *window) const
     if (!m_passing || m_passing->type != Wse::Key)
         return false;
     const auto *passing = static_cast<const Wse::KeyEvent *>(m_passing);
-    return passing->window == window && passing->key == key->key() && passing->timestamp == key->timestamp();
+    return (passing->nullWindow() || passing->window == window) && passing->key == key->key()
+        && passing->timestamp == key->timestamp();
 }
 
 bool InputHold::eventFilter(QObject *watched, QEvent *event)
