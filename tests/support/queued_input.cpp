@@ -1,5 +1,8 @@
 #include "support/queued_input.h"
 
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -58,6 +61,33 @@ void postKey(QWidget *window, int key)
     const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key - Qt::Key_A + 'a')) : QString();
     Queue::handleKeyEvent<Queue::AsynchronousDelivery>(w, QEvent::KeyPress, key, Qt::NoModifier, text);
     Queue::handleKeyEvent<Queue::AsynchronousDelivery>(w, QEvent::KeyRelease, key, Qt::NoModifier, text);
+}
+
+int postPacedTyping(QWidget *window, const QStringList &items)
+{
+    QWindow *w = window->window()->windowHandle();
+    int at = 0;
+    for (const QString &item : items) {
+        bool isKey = false;
+        const int key = QMetaEnum::fromType<Qt::Key>().keyToValue(qPrintable(item.section(':', -1)), &isKey);
+        const bool straight = item.startsWith(QLatin1String("straight:"));
+        const auto post = [w, key, straight](QEvent::Type type) {
+            straight ? Queue::handleKeyEvent<Queue::SynchronousDelivery>(w, type, key, Qt::NoModifier)
+                     : Queue::handleKeyEvent<Queue::AsynchronousDelivery>(w, type, key, Qt::NoModifier);
+        };
+        if (isKey) {
+            QTimer::singleShot(at, [post] { post(QEvent::KeyPress); });
+            QTimer::singleShot(at + 100, [post] { post(QEvent::KeyRelease); });
+        } else {
+            QTimer::singleShot(at, [item] {
+                QInputMethodEvent commit;
+                commit.setCommitString(item);
+                QCoreApplication::sendEvent(QGuiApplication::focusObject(), &commit);
+            });
+        }
+        at += 200;
+    }
+    return at;
 }
 
 void postClose(QWidget *window)

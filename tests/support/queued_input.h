@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QStringList>
 
 class QWidget;
 
@@ -17,6 +18,13 @@ int postPacedClicks(const QList<QWidget *> &widgets);
 // Presses and releases a key at the window that has the keyboard, through the queue. A
 // letter key types its small letter.
 void postKey(QWidget *window, int key);
+// Types at a person's pace, from the event loop's timers: an item naming a key
+// ("Key_Backspace") presses it for 0.1 s at the window that has the keyboard, through
+// the queue, or, as "straight:Key_Backspace", straight to Qt's key handling as an input
+// method hands on a key it does not use (ibus); any other item is an input method's
+// commit, handed to the focus widget as its connection hands it over. The next item
+// follows 0.2 s after. Returns how long the typing takes, in ms.
+int postPacedTyping(QWidget *window, const QStringList &items);
 // Asks to close a window as the window manager does (its close box, Alt+F4), through
 // the same queue.
 void postClose(QWidget *window);

@@ -4,14 +4,18 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <private/qguiapplication_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace kvx {
@@ -70,14 +74,33 @@ constexpr int GivenBack = 0x40000000;
 // or was hidden meanwhile (a dialog closed, an earlier kept click hid it) would not have
 // got it from the window system at this moment: Qt would hand it to the hidden window,
 // or to whatever window lies under the pointer.
-bool windowStillShown(const Wse::WindowSystemEvent *event)
+bool shown(const QWindow *window)
 {
-    if (event->nullWindow())
-        return true;
-    const QWindow *window = windowOf(event);
     return window && window->visibility() != QWindow::Hidden && window->visibility() != QWindow::Minimized;
 }
 
+bool windowStillShown(const Wse::WindowSystemEvent *event)
+{
+    return event->nullWindow() || shown(windowOf(event));
+}
+
+// Where an input method's text kept for `window` goes as Qt would take a key for it
+// now: to the window's focus widget, none while the window is gone, hidden or behind a
+// modal dialog.
+QWidget *textTarget(QWidget *window)
+{
+    if (!window || !shown(window->windowHandle())
+        || QGuiApplicationPrivate::instance()->isWindowBlocked(window->windowHandle()))
+        return nullptr;
+    return window->focusWidget();
+}
+
+// An input method (fcitx5, ibus) takes the keys before the window system's queue and
+// hands its text (commit and preedit) straight to the focus widget as it comes over its
+// own connection, served in the rounds of a run; the keys it does not use go back to
+// the queue (fcitx5) or straight to Qt's key handling, past the queue (ibus). Its text
+// and those keys are kept too, in the same list as the window system's input, so that
+// all of it is taken after the run in the order it came.
 class InputHold final : public QObject, public SendRun::Rounds, public QWindowSystemEventHandler
 {
 public:
@@ -88,25 +111,44 @@ public:
     void runRound() override;
     bool sendEvent(QWindowSystemInterfacePrivate::WindowSystemEvent *event) override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void customEvent(QEvent *event) override;
+
 private:
     InputHold();
     ~InputHold() override;
 
     using WindowSystemEvent = QWindowSystemInterfacePrivate::WindowSystemEvent;
+    // One of: the window system's input (or a key an input method handed past it),
+    // kept; the same given back to Qt's queue and not yet taken (known by its address);
+    // an input method's text for a window.
     struct Held
     {
         int level; // the level of event loops the input came at
-        std::unique_ptr<WindowSystemEvent> event;
+        std::unique_ptr<WindowSystemEvent> event{};
+        const WindowSystemEvent *givenBack = nullptr;
+        std::unique_ptr<QInputMethodEvent> text{};
+        QPointer<QWidget> window{};
     };
     bool holds(const WindowSystemEvent *event) const;
     bool isMainWindowClose(const WindowSystemEvent *event) const;
+    // The key is the one this hold passes on to Qt now, not one that came past it.
+    bool passingOn(const QKeyEvent *key, const QWindow *window) const;
     // Gives back what the runs that kept it, now over, kept.
     void deliverHeld();
+    // Hands over the input method's text that nothing kept before it waits for any more.
+    void deliverText();
 
     QWindowSystemEventHandler *m_previous = nullptr;
     QList<QPointer<QWidget>> m_mainWindows;
     std::vector<Held> m_held;
+    const QEvent *m_handingOver = nullptr;
+    const WindowSystemEvent *m_passing = nullptr;
+    bool m_textPosted = false;
 };
+
+const QEvent::Type DeliverText = QEvent::Type(QEvent::registerEventType());
 
 InputHold &InputHold::instance()
 {
@@ -127,6 +169,7 @@ InputHold::InputHold() : QObject(QCoreApplication::instance())
     m_previous = Wse::eventHandler;
     Wse::eventHandler = this;
     SendRun::setRounds(this);
+    QCoreApplication::instance()->installEventFilter(this);
     // Kept input goes back as soon as an event loop takes events again once the run
     // that kept it is over (its handler has returned, or waits in a dialog of its own):
     // Qt then takes it as it would have taken it at that moment.
@@ -164,45 +207,159 @@ bool InputHold::holds(const WindowSystemEvent *event) const
     // Input is kept in the rounds of a run, and after them while what was kept at the
     // same level has not gone back yet, so that later input does not overtake it. A
     // modal dialog opened meanwhile runs one level up and takes its input as usual.
+    // (What went back to Qt's queue is ahead of this input there already.)
     const int level = SendRun::loopLevel();
-    return SendRun::roundRunsAt(level)
-        || std::any_of(m_held.begin(), m_held.end(), [level](const Held &h) { return h.level == level; });
+    return SendRun::roundRunsAt(level) || std::any_of(m_held.begin(), m_held.end(), [level](const Held &h) {
+               return h.level == level && !h.givenBack;
+           });
 }
 
 bool InputHold::sendEvent(WindowSystemEvent *event)
 {
-    if (event->flags & GivenBack) {
-        event->flags &= ~GivenBack;
-        if (!windowStillShown(event))
-            return true;
+    const bool givenBack = event->flags & GivenBack;
+    event->flags &= ~GivenBack;
+    if (!(event->type & Wse::UserInputEvent))
+        return m_previous ? m_previous->sendEvent(event) : QWindowSystemEventHandler::sendEvent(event);
+    // The input method's text that came before this input goes first.
+    deliverText();
+    const auto place =
+        std::find_if(m_held.begin(), m_held.end(), [event](const Held &h) { return h.givenBack == event; });
+    const bool inPlace = givenBack && place != m_held.end();
+    if (givenBack && !windowStillShown(event)) {
+        if (inPlace)
+            m_held.erase(place);
+        deliverText();
+        return true;
     }
-    if (holds(event)) {
+    // Given back, and taken in a round of a run that started meanwhile: kept again, in
+    // its place, ahead of what came after it.
+    if (givenBack ? SendRun::roundRunsAt(SendRun::loopLevel()) && !isMainWindowClose(event) : holds(event)) {
         if (auto copy = copyOfInput(event)) {
-            m_held.push_back({SendRun::loopLevel(), std::move(copy)});
+            Held held{SendRun::loopLevel(), std::move(copy)};
+            if (inPlace)
+                *place = std::move(held);
+            else
+                m_held.push_back(std::move(held));
             return true;
         }
     }
-    return m_previous ? m_previous->sendEvent(event) : QWindowSystemEventHandler::sendEvent(event);
+    if (inPlace)
+        m_held.erase(place);
+    const WindowSystemEvent *outer = std::exchange(m_passing, event);
+    const bool accepted = m_previous ? m_previous->sendEvent(event) : QWindowSystemEventHandler::sendEvent(event);
+    m_passing = outer;
+    // The text that came right after this input follows it.
+    deliverText();
+    return accepted;
+}
+
+bool InputHold::passingOn(const QKeyEvent *key, const QWindow *window) const
+{
+    if (!m_passing || m_passing->type != Wse::Key)
+        return false;
+    const auto *passing = static_cast<const Wse::KeyEvent *>(m_passing);
+    return (passing->nullWindow() || passing->window == window) && passing->key == key->key()
+        && passing->timestamp == key->timestamp();
+}
+
+bool InputHold::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    const bool text = type == QEvent::InputMethod && watched->isWidgetType() && event != m_handingOver;
+    // Qt makes a key it takes into these for the window, the shortcut's first.
+    const bool key = (type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease)
+        && event->spontaneous() && watched->isWindowType()
+        && !passingOn(static_cast<QKeyEvent *>(event), static_cast<QWindow *>(watched));
+    if (!text && !key)
+        return false;
+    // Kept as the window system's input is, and also while what went back to Qt's queue
+    // ahead of it has not been taken.
+    const int level = SendRun::loopLevel();
+    if (!SendRun::roundRunsAt(level)
+        && std::none_of(m_held.begin(), m_held.end(), [level](const Held &h) { return h.level == level; }))
+        return false;
+    if (type == QEvent::ShortcutOverride) {
+        // No shortcut now: it is looked for when the key goes back.
+        event->accept();
+        return true;
+    }
+    Held held{level};
+    if (key) {
+        // Kept as the window system would have handed the key over, to go back the same way.
+        const auto *k = static_cast<QKeyEvent *>(event);
+        held.event = std::make_unique<Wse::KeyEvent>(static_cast<QWindow *>(watched), k->timestamp(), type, k->key(),
+                                                     k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
+                                                     k->nativeModifiers(), k->text(), k->isAutoRepeat(), k->count());
+    } else {
+        held.text.reset(static_cast<QInputMethodEvent *>(event)->clone());
+        held.window = static_cast<QWidget *>(watched)->window();
+    }
+    m_held.push_back(std::move(held));
+    return true;
+}
+
+void InputHold::customEvent(QEvent *event)
+{
+    if (event->type() != DeliverText)
+        return;
+    m_textPosted = false;
+    deliverText();
+}
+
+void InputHold::deliverText()
+{
+    for (;;) {
+        const auto first =
+            std::find_if(m_held.begin(), m_held.end(), [](const Held &h) { return !SendRun::busyAtOrAbove(h.level); });
+        if (first == m_held.end() || !first->text)
+            return;
+        // Out of the list before it goes: its receiver may run a send of its own.
+        const Held held = std::move(*first);
+        m_held.erase(first);
+        if (QWidget *to = textTarget(held.window)) {
+            const QEvent *outer = std::exchange(m_handingOver, held.text.get());
+            QCoreApplication::sendEvent(to, held.text.get());
+            m_handingOver = outer;
+        }
+    }
 }
 
 void InputHold::deliverHeld()
 {
     if (m_held.empty())
         return;
+    // The input method's text first in line goes from the event loop (not from inside
+    // the dispatcher's signal), before the input kept after it: the first of that, taken
+    // from the queue, hands the text over first in any case.
+    const auto first =
+        std::find_if(m_held.begin(), m_held.end(), [](const Held &h) { return !SendRun::busyAtOrAbove(h.level); });
+    if (first != m_held.end() && first->text && !std::exchange(m_textPosted, true))
+        QCoreApplication::postEvent(this, new QEvent(DeliverText));
     // Back at the head of the queue in the order it came, before anything that came
     // after it; what came in a round still under way (or in a dialog a run still under
-    // way opened) waits for that run.
-    bool released = false;
-    for (auto it = m_held.rbegin(); it != m_held.rend(); ++it) {
-        if (SendRun::busyAtOrAbove(it->level))
-            continue;
-        it->event->flags |= GivenBack;
-        Wse::windowSystemEventQueue.prepend(it->event.release());
-        released = true;
+    // way opened) waits for that run, and what came after input still in the queue waits
+    // for that to be taken.
+    std::vector<Held *> back;
+    for (Held &h : m_held) {
+        if (h.givenBack)
+            break;
+        if (h.event && !SendRun::busyAtOrAbove(h.level))
+            back.push_back(&h);
     }
-    if (!released)
+    for (auto it = back.rbegin(); it != back.rend(); ++it) {
+        Held &h = **it;
+        h.event->flags |= GivenBack;
+        // Qt may take an enter event out of its queue with the leave before it, without
+        // handing it over: nothing waits for that one.
+        if (h.event->type != Wse::Enter)
+            h.givenBack = h.event.get();
+        Wse::windowSystemEventQueue.prepend(h.event.release());
+    }
+    if (back.empty())
         return;
-    m_held.erase(std::remove_if(m_held.begin(), m_held.end(), [](const Held &h) { return !h.event; }), m_held.end());
+    m_held.erase(
+        std::remove_if(m_held.begin(), m_held.end(), [](const Held &h) { return !h.event && !h.givenBack && !h.text; }),
+        m_held.end());
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
         dispatcher->wakeUp();
 }

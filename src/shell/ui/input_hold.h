@@ -9,7 +9,9 @@ namespace kvx {
 // window system's queue once the handler that ran the run has returned to its event
 // loop. Qt then takes it as any input: a press and a release make a click, a window
 // behind a modal dialog gets nothing, a shortcut fires only where it may. The main
-// window's close request is taken at once.
+// window's close request is taken at once. An input method's text (commit and preedit)
+// and the keys it hands on wait with that input, in the order they came, and reach the
+// focus widget right after the input that came before them.
 //
 // (Qt's own way, leaving user input out of a round, also leaves out the window
 // manager's close request: the program could not be closed until the module took every

@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
 #include <csignal>
@@ -28,8 +29,9 @@ using namespace kvx::test;
 namespace {
 
 // The main window on a slow module in memory: it takes a byte at most every 0.3 ms,
-// so a line of the macro below takes about 50 ms. Armed, it posts queued clicks when
-// byte 50 of the next line is due and, stalling, takes no byte for 150 ms from there.
+// so a line of the macro below takes about 50 ms. Armed, it posts queued clicks (or
+// typing) when byte 50 of the next line is due and, stalling, takes no byte for 150 ms
+// from there.
 struct SlowModuleWindow
 {
     SlowModuleWindow()
@@ -52,7 +54,8 @@ struct SlowModuleWindow
             lastCount = p.written.size();
             lastByteNs = now;
         }
-        if ((!armedClicks.isEmpty() || !pacedClicks.isEmpty() || armedClose) && p.written.size() % LineBytes == armAt) {
+        if ((!armedClicks.isEmpty() || !pacedClicks.isEmpty() || !pacedTyping.isEmpty() || armedClose)
+            && p.written.size() % LineBytes == armAt) {
             if (stall)
                 stallUntilNs = now + stallMs * 1'000'000;
             byteGapNs = std::exchange(gapWhenArmedNs, byteGapNs);
@@ -62,6 +65,7 @@ struct SlowModuleWindow
             for (const QString &name : std::exchange(pacedClicks, {}))
                 paced << started.child<QWidget>(name);
             pacedUntil.setRemainingTime(postPacedClicks(paced));
+            postPacedTyping(&started.window, std::exchange(pacedTyping, {}));
             if (std::exchange(armedClose, false)) {
                 postClose(&started.window);
                 closeAskedNs = now;
@@ -106,6 +110,7 @@ struct SlowModuleWindow
     qint64 stallUntilNs = 0;
     QStringList armedClicks;
     QStringList pacedClicks;
+    QStringList pacedTyping;
     QDeadlineTimer pacedUntil;
     qsizetype armAt = 50;
     qint64 byteGapNs = 300'000;
@@ -235,11 +240,13 @@ private slots:
 
     // Clicks as a user gives them, through the window system's queue while the play
     // runs: a click during a line (going out slowly, or waiting for the module) is
-    // taken after that line and before the next. Steps: "during:A B" arms queued
-    // clicks for byte 50 of the next line, "stalled" makes the module stop there too,
-    // "click:A" clicks at once, "post:A B" queues clicks together, "sent:1 2" checks
-    // the lines sent so far; each click step runs the event loop until the play ends
-    // or waits.
+    // taken after that line and before the next; so is what is typed into the text box,
+    // keys and an input method's text in the order they came. Steps: "during:A B" arms
+    // queued clicks for byte 50 of the next line, "typing:A B" typing into the text box
+    // (postPacedTyping), "stalled" makes the module stop there too (for 150 ms, or the
+    // ms given), "click:A" clicks at once, "post:A B" queues clicks together, "sent:1 2"
+    // checks the lines sent so far, "typed:A" what the text box holds; each click step
+    // runs the event loop until the play ends or waits.
     void queuedClicksAreTakenBetweenLines_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -254,6 +261,10 @@ private slots:
         QTest::newRow("rec while paused waits for the release")
             << QStringList{"click:Pause", "click:Play", "sent:1", "post:Rec", "sent:1", "post:Pause"} << "1 2" << false;
         QTest::newRow("play and stop queued together") << QStringList{"post:Play Stop"} << "1" << false;
+        QTest::newRow("an input method's text and the keys it hands on, during the ready wait")
+            << QStringList{"stalled:1400", "typing:日本 Key_Backspace 英語 Key_Home straight:Key_Delete", "click:Play",
+                           "typed:英語"}
+            << "1 2 3" << false;
     }
     void queuedClicksAreTakenBetweenLines()
     {
@@ -268,12 +279,21 @@ private slots:
             QStringList buttons;
             for (const QString &name : names)
                 buttons << name + "CommandButton";
+            auto *box = w.started.child<QPlainTextEdit>("TextBox");
             if (what == "stalled") {
                 w.stall = true;
+                w.stallMs = names.value(0, QStringLiteral("150")).toInt();
             } else if (what == "during") {
                 w.armedClicks = buttons;
+            } else if (what == "typing") {
+                w.started.window.activateWindow();
+                box->setFocus();
+                QTRY_VERIFY(box->hasFocus());
+                w.pacedTyping = names;
             } else if (what == "sent") {
                 QCOMPARE(w.linesSent(), step.section(':', 1));
+            } else if (what == "typed") {
+                QCOMPARE(box->toPlainText(), step.section(':', 1));
             } else {
                 for (const QString &button : buttons)
                     what == "click" ? w.started.click(button) : postClick(w.started.child<QWidget>(button));
