@@ -59,8 +59,7 @@ public:
     {
         if (m_ended || type != "xcb_generic_event_t")
             return false;
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7f) != XCB_FOCUS_IN)
+        if ((static_cast<const xcb_generic_event_t *>(message)->response_type & 0x7f) != XCB_FOCUS_IN)
             return false;
         const auto *focusIn = static_cast<const xcb_focus_in_event_t *>(message);
         if (!givesTheFocus(focusIn))
@@ -71,13 +70,11 @@ public:
                 QMetaObject::invokeMethod(this, &FocusWatch::askAgain, Qt::QueuedConnection);
             return false;
         }
-        // Qt reports the window focused once it has taken this event, unless it has
-        // reported it so already (taking its own request for granted): then nothing more
-        // comes of the return.
-        if (QGuiApplication::focusWindow() == m_window)
-            end();
-        else
-            m_answered = true;
+        // The answer. Qt reports what these events say once it has taken them all (the
+        // window focused again, after the window manager's own choice, or nothing new
+        // when it took its own request for granted); whoever looks at those reports sees
+        // the focus still on its way, and what comes after them is the user's.
+        QMetaObject::invokeMethod(this, &FocusWatch::end, Qt::QueuedConnection);
         return false;
     }
 
@@ -102,7 +99,7 @@ private:
             end();
             return;
         }
-        if (now != m_window || (m_xWindow && !m_answered))
+        if (m_xWindow || now != m_window)
             return;
         // The answer. The windows that look at the reports were made before this dialog
         // closed, so they have seen this one as still on its way (a signal's slots run in
@@ -114,7 +111,6 @@ private:
     QPointer<QWindow> m_window;
     WId m_xWindow = 0;    // on X: the window whose focus event answers
     bool m_moved = false; // the X server has moved the focus since the dialog closed
-    bool m_answered = false;
     bool m_ended = false;
 };
 
