@@ -332,17 +332,10 @@ private slots:
     }
 
     // A desktop's palette whose disabled colours differ from the others: a face shows
-    // the state its button has when painted, also under a palette kept from a state
-    // the button had before.
-    void aButtonsFaceShowsTheStateItHasNow_data()
-    {
-        QTest::addColumn<bool>("enabledFirst");
-        QTest::newRow("disabled after it was painted") << true;
-        QTest::newRow("enabled after it was painted") << false;
-    }
+    // the state its button has when painted, also under a palette kept from a state the
+    // button had before.
     void aButtonsFaceShowsTheStateItHasNow()
     {
-        QFETCH(bool, enabledFirst);
         auto *faces = new FacePalettes;
         SharedIconStyle style(faces);
         QPalette desktop;
@@ -351,13 +344,11 @@ private slots:
         QPushButton button("Play");
         button.setStyle(&style);
         button.setPalette(desktop);
-        const auto faceWhen = [&](bool enabled) {
+        for (const bool enabled : {true, false, true}) {
             button.setEnabled(enabled);
             button.grab();
-            return faces->lastFace;
-        };
-        QCOMPARE(faceWhen(enabledFirst), enabledFirst ? QColor(Qt::cyan) : QColor(Qt::magenta));
-        QCOMPARE(faceWhen(!enabledFirst), enabledFirst ? QColor(Qt::magenta) : QColor(Qt::cyan));
+            QCOMPARE(faces->lastFace, enabled ? QColor(Qt::cyan) : QColor(Qt::magenta));
+        }
     }
 
     void savingWhileTheEditorIsHiddenSavesTheRecording()
