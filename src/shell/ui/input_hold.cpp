@@ -132,6 +132,9 @@ private:
         QPointer<QWidget> window{};
     };
     bool holds(const WindowSystemEvent *event) const;
+    // Input that comes now is kept: a round runs at this level, or input kept at it has
+    // not gone back yet (nor been taken, if behindGivenBack).
+    bool keepsNow(bool behindGivenBack) const;
     bool isMainWindowClose(const WindowSystemEvent *event) const;
     // The key is the one this hold passes on to Qt now, not one that came past it.
     bool passingOn(const QKeyEvent *key, const QWindow *window) const;
@@ -139,6 +142,12 @@ private:
     void deliverHeld();
     // Hands over the input method's text that nothing kept before it waits for any more.
     void deliverText();
+    // The first of what was kept that no run under way waits for any more.
+    std::vector<Held>::iterator firstFree()
+    {
+        return std::find_if(m_held.begin(), m_held.end(),
+                            [](const Held &h) { return !SendRun::busyAtOrAbove(h.level); });
+    }
 
     QWindowSystemEventHandler *m_previous = nullptr;
     QList<QPointer<QWidget>> m_mainWindows;
@@ -208,9 +217,14 @@ bool InputHold::holds(const WindowSystemEvent *event) const
     // same level has not gone back yet, so that later input does not overtake it. A
     // modal dialog opened meanwhile runs one level up and takes its input as usual.
     // (What went back to Qt's queue is ahead of this input there already.)
+    return keepsNow(false);
+}
+
+bool InputHold::keepsNow(bool behindGivenBack) const
+{
     const int level = SendRun::loopLevel();
-    return SendRun::roundRunsAt(level) || std::any_of(m_held.begin(), m_held.end(), [level](const Held &h) {
-               return h.level == level && !h.givenBack;
+    return SendRun::roundRunsAt(level) || std::any_of(m_held.begin(), m_held.end(), [=](const Held &h) {
+               return h.level == level && (behindGivenBack || !h.givenBack);
            });
 }
 
@@ -274,16 +288,14 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event)
         return false;
     // Kept as the window system's input is, and also while what went back to Qt's queue
     // ahead of it has not been taken.
-    const int level = SendRun::loopLevel();
-    if (!SendRun::roundRunsAt(level)
-        && std::none_of(m_held.begin(), m_held.end(), [level](const Held &h) { return h.level == level; }))
+    if (!keepsNow(true))
         return false;
     if (type == QEvent::ShortcutOverride) {
         // No shortcut now: it is looked for when the key goes back.
         event->accept();
         return true;
     }
-    Held held{level};
+    Held held{SendRun::loopLevel()};
     if (key) {
         // Kept as the window system would have handed the key over, to go back the same way.
         const auto *k = static_cast<QKeyEvent *>(event);
@@ -309,8 +321,7 @@ void InputHold::customEvent(QEvent *event)
 void InputHold::deliverText()
 {
     for (;;) {
-        const auto first =
-            std::find_if(m_held.begin(), m_held.end(), [](const Held &h) { return !SendRun::busyAtOrAbove(h.level); });
+        const auto first = firstFree();
         if (first == m_held.end() || !first->text)
             return;
         // Out of the list before it goes: its receiver may run a send of its own.
@@ -331,8 +342,7 @@ void InputHold::deliverHeld()
     // The input method's text first in line goes from the event loop (not from inside
     // the dispatcher's signal), before the input kept after it: the first of that, taken
     // from the queue, hands the text over first in any case.
-    const auto first =
-        std::find_if(m_held.begin(), m_held.end(), [](const Held &h) { return !SendRun::busyAtOrAbove(h.level); });
+    const auto first = firstFree();
     if (first != m_held.end() && first->text && !std::exchange(m_textPosted, true))
         QCoreApplication::postEvent(this, new QEvent(DeliverText));
     // Back at the head of the queue in the order it came, before anything that came
