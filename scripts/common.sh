@@ -12,11 +12,12 @@ KVX_PACKAGES=(
   fonts-ipafont-gothic fonts-liberation fonts-dejavu-core
 )
 # What only the tests, the benchmarks and the fuzz targets need besides: the stand-in
-# module and file readers, the display server, the sanitizer and fuzzer runtime and
-# the format check (each release's default clang, by the names both releases have),
-# and git, which lists the tree's files for the format check.
+# module and file readers, the display server and a window manager for the tests that
+# need a real one, the sanitizer and fuzzer runtime and the format check (each
+# release's default clang, by the names both releases have), and git, which lists the
+# tree's files for the format check.
 KVX_TEST_PACKAGES=(
-  socat srecord xvfb xauth
+  socat srecord xvfb xauth openbox
   clang libclang-rt-dev clang-format git
 )
 # run.sh and test.sh configure build/ alike, so each reuses what the other built.

@@ -8,8 +8,12 @@
 namespace kvx {
 
 ProgressDialog::ProgressDialog(bool japanese, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
+    // A dialog window of the editor, not a utility window, which KDE's window manager
+    // hides while another application is active; nothing in it takes input, so it
+    // never takes the focus.
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint)
 {
+    setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName(QStringLiteral("ProgressDialog"));
     m_label = new QLabel(japanese ? QStringLiteral("ダウンロード実行中") : QStringLiteral("Download in Progress"));
     m_label->setObjectName(QStringLiteral("Label1"));

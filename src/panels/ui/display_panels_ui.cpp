@@ -464,7 +464,6 @@ void DisplayPanelsUi::openUserWin(int index)
         return;
     if (!m_dialog) {
         m_dialog = new UserWinDialog(m_host.state(), m_host.hostWindow());
-        m_dialog->setWindowFlag(Qt::Tool);
         connect(&m_host, &PanelHost::languageChanged, m_dialog, &UserWinDialog::retranslate);
         connect(m_dialog, &UserWinDialog::okClicked, this, [this](int i, const UserWindowBoxes &values) {
             m_windows.UserWin_OK(i, values);

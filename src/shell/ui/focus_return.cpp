@@ -6,12 +6,27 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
-#include <xcb/xproto.h>
+#include <xcb/xcb.h>
 
 namespace kvx {
 
 namespace {
+
+// Qt's connection to the X server, none on another platform.
+xcb_connection_t *xConnection()
+{
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+bool isProgramWindow(xcb_window_t id)
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    return std::any_of(windows.begin(), windows.end(),
+                       [id](const QWindow *w) { return w->handle() && w->winId() == id; });
+}
 
 // The X server gave a window the input focus: not the focus of the window under the
 // pointer while nobody has it, nor a grab's temporary move.
@@ -79,15 +94,9 @@ public:
     }
 
 private:
-    static bool isProgramWindow(xcb_window_t id)
-    {
-        const QWindowList windows = QGuiApplication::topLevelWindows();
-        return std::any_of(windows.begin(), windows.end(),
-                           [id](const QWindow *w) { return w->handle() && w->winId() == id; });
-    }
     void askAgain()
     {
-        if (m_ended || !m_widget || !m_widget->isVisible() || m_widget->isMinimized() || QGuiApplication::modalWindow())
+        if (m_ended || !standsOnTheScreen(m_widget) || QGuiApplication::modalWindow())
             return;
         m_widget->activateWindow();
     }
@@ -125,6 +134,38 @@ void endWatch()
 
 } // namespace
 
+bool programHasTheFocus()
+{
+    if (!QGuiApplication::focusWindow())
+        return false;
+    xcb_connection_t *x = xConnection();
+    if (!x)
+        return true;
+    xcb_get_input_focus_reply_t *reply = xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
+    if (!reply)
+        return true;
+    const bool ours = isProgramWindow(reply->focus);
+    std::free(reply);
+    return ours;
+}
+
+bool standsOnTheScreen(const QWidget *window)
+{
+    if (!window || !window->isVisible() || window->isMinimized() || !window->windowHandle())
+        return false;
+    QWindow *handle = window->windowHandle();
+    xcb_connection_t *x = xConnection();
+    if (!x || !handle->handle())
+        return handle->isExposed();
+    // Viewable: mapped, and so is the frame the window manager put it in. A window
+    // manager unmaps the windows of the desktops not shown.
+    xcb_get_window_attributes_reply_t *reply =
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, xcb_window_t(handle->winId())), nullptr);
+    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return viewable;
+}
+
 FocusReturn::FocusReturn(QWidget *window) : m_window(window)
 {
     endWatch();
@@ -134,7 +175,7 @@ FocusReturn::~FocusReturn()
 {
     endWatch();
     QWidget *window = m_window;
-    if (!window || !window->isVisible() || window->isMinimized() || !window->windowHandle())
+    if (!standsOnTheScreen(window))
         return;
     // Already there (the dialog never had the focus): no answer is coming.
     if (QGuiApplication::focusWindow() != window->windowHandle())

@@ -6,8 +6,19 @@ class QWidget;
 
 namespace kvx {
 
+// What the window system says now, not what Qt last heard: a window of this program
+// has the input focus. (Qt reports the focus gone only a while after the window system
+// moved it, in case it comes straight back.)
+bool programHasTheFocus();
+
+// The window stands on the screen now: shown, not minimised, on the desktop the user
+// looks at. A window on another desktop is not: a request for its focus would wait
+// until the user brings it back, and be carried out after what the user does then.
+bool standsOnTheScreen(const QWidget *window);
+
 // Gives the focus back to the window that asked for a dialog: made before the dialog,
-// it asks for the focus as the dialog is gone. Where the focus goes after that (a click,
+// it asks for the focus as the dialog is gone, if that window stands on the screen then
+// (a dialog closed from another desktop leaves the focus to the user). Where the focus goes after that (a click,
 // a title bar, Alt+Tab, another program) stays where it went: the one correction is of
 // the window manager's own first move on X (see the source), never of a later one.
 //

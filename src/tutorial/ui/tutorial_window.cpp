@@ -51,10 +51,13 @@ QColor topicColour(TutorialEngine::TopicState s)
 } // namespace
 
 TutorialWindow::TutorialWindow(TutorialHost *host, UserDialogs *dialogs, QWidget *mainWindow)
-    // A tool window of the main window: the window manager keeps it above the main
-    // window, so a click there never buries it.
-    : QWidget(mainWindow, Qt::Tool), m_host(host), m_dialogs(*dialogs, this), m_mainWindow(mainWindow), m_engine(host),
-      m_recordPath(achievement_record::defaultPath())
+    // A dialog window of the main window (transient for it): the window manager keeps
+    // it above the main window, so a click there never buries it. Not a utility
+    // window: KDE's window manager hides those while another application is active,
+    // and the tutorial stays in sight beside the data sheet or terminal the user works
+    // in.
+    : QWidget(mainWindow, Qt::Dialog), m_host(host), m_dialogs(*dialogs, this), m_mainWindow(mainWindow),
+      m_engine(host), m_recordPath(achievement_record::defaultPath())
 {
     setObjectName(QStringLiteral("tutorForm"));
     setWindowTitle(QStringLiteral("5200 Tutor"));
@@ -192,11 +195,18 @@ void TutorialWindow::showTutorial()
         m_placed = true;
         standBesideMainWindow();
     }
+    // A command that ends, or the timer, while the user works in another application
+    // brings the tutorial up without taking the focus from there; the step runs as its
+    // activation would have run it.
+    const bool programHasIt = programHasTheFocus();
+    setAttribute(Qt::WA_ShowWithoutActivating, !programHasIt);
     show();
     raise();
-    // The activation asked for below has had its run of the engine here.
-    m_skipActivation = QGuiApplication::focusWindow() != windowHandle();
-    activateWindow();
+    if (programHasIt) {
+        // The activation asked for here has had its run of the engine below.
+        m_skipActivation = QGuiApplication::focusWindow() != windowHandle();
+        activateWindow();
+    }
     runEngine();
 }
 

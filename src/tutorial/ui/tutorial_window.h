@@ -47,7 +47,7 @@ public:
     // Shows the window (loading it first when it is not loaded: the record is read and
     // the tutorial starts at the welcome), brings it to the front and runs the step
     // engine once. It opens beside the main window the first time, and comes back where
-    // it was every other time.
+    // it was every other time. It takes the focus only while the program has it.
     void showTutorial();
     // The close: saves the record (when this copy changed it since loading, or it is
     // missing), clears TutorialWaiting then TutorialShown, stops toviTimer and hides the

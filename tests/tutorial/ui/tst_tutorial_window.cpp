@@ -23,6 +23,7 @@
 #include <utility>
 
 using namespace kvx;
+using kvx::test::activateNow;
 using kvx::test::FakeTutorialHost;
 using kvx::test::postActivate;
 using kvx::test::postClick;
@@ -38,6 +39,8 @@ struct Fixture
         main.setObjectName("Form1");
         main.resize(300, 200);
         main.show();
+        // The user works in the main window: the tutorial opens from there.
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&main);
         window = new TutorialWindow(&host, desktop ? desktop : &dialogs, &main);
         window->setRecordPath(dir.filePath("enma.tmp"));
     }
@@ -106,8 +109,18 @@ private slots:
         QCOMPARE(f.button("IndexCommandButton_12")->text(), QString::fromUtf8("スクリーンセーバー"));
     }
 
+    // Initialize sent from the main window; the user may have gone to another
+    // application while it went out: the tutorial comes up and judges it once, and
+    // leaves the focus where the user is.
+    void initializeFromTheMainWindowIsJudgedOnce_data()
+    {
+        QTest::addColumn<bool>("elsewhere");
+        QTest::newRow("the user in the main window") << false;
+        QTest::newRow("the user in another application") << true;
+    }
     void initializeFromTheMainWindowIsJudgedOnce()
     {
+        QFETCH(bool, elsewhere);
         Fixture f;
         f.openFromPicture();
         QVERIFY(f.window->isVisible());
@@ -128,11 +141,15 @@ private slots:
         QVERIFY(focus(&f.main));
         runs = f.host.engineRuns;
         f.initialize();
+        if (elsewhere)
+            activateNow(nullptr);
         f.commandCompleted();
         f.settle();
+        QCOMPARE(QGuiApplication::focusWindow(), elsewhere ? nullptr : f.window->windowHandle());
         QCOMPARE(f.host.engineRuns, runs + 1);
         QVERIFY(f.shownText().contains("O.K.  Initialization has been completed.\nClick Next for the next step."));
         QCOMPARE(f.window->engine().achieved()[0], 1);
+        QVERIFY(f.window->isVisible());
     }
 
     void comingBackFromTheMainWindowRunsTheEngineOtherWindowsDoNot()
@@ -419,9 +436,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f.window));
         QCOMPARE(f.window->parentWidget(), &f.main);
         QCOMPARE(f.window->windowHandle()->transientParent(), f.main.windowHandle());
-        // The desktop keeps only tool and dialog windows above the window they stand
-        // over; a plain top-level one would go behind the main window at a click there.
-        QVERIFY(f.window->windowType() == Qt::Tool || f.window->windowType() == Qt::Dialog);
+        // A dialog window, which the window manager keeps above the window it stands
+        // over; not a utility window, which KDE's window manager hides while the user
+        // works in another application.
+        QCOMPARE(f.window->windowType(), Qt::Dialog);
         const QRect frame = f.window->frameGeometry();
         QCOMPARE(frame.right(), f.main.screen()->availableGeometry().right());
         QCOMPARE(frame.top(), f.main.frameGeometry().top());

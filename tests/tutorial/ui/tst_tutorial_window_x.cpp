@@ -1,0 +1,255 @@
+// The tutorial and the focus as a desktop sees them: on an X server of its own under a
+// window manager (openbox), which grants or refuses what the program asks. The user's
+// acts come as a task bar or pager sends them (EWMH requests to the window manager);
+// another application is a window of the test's own that is not Qt's.
+
+#include "shell/ui/qt_user_dialogs.h"
+#include "support/queued_input.h"
+#include "tutorial/fake_tutorial_host.h"
+#include "tutorial/ui/tutorial_window.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <xcb/xcb.h>
+
+using namespace kvx;
+using kvx::test::FakeTutorialHost;
+
+namespace {
+
+xcb_connection_t *connection()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_window_t root()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+}
+
+xcb_window_t xId(const QWidget *w)
+{
+    return xcb_window_t(w->windowHandle()->winId());
+}
+
+xcb_atom_t atom(xcb_connection_t *c, const char *name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : XCB_NONE;
+    std::free(reply);
+    return a;
+}
+
+xcb_atom_t atom(const char *name)
+{
+    return atom(connection(), name);
+}
+
+// A window's property of 32-bit items (windows or atoms).
+QList<quint32> windowProperty(xcb_connection_t *c, xcb_window_t w, xcb_atom_t name)
+{
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, XCB_ATOM_ANY, 0, 16), nullptr);
+    QList<quint32> values;
+    if (reply && reply->format == 32) {
+        const auto *items = static_cast<const quint32 *>(xcb_get_property_value(reply));
+        values = QList<quint32>(items, items + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
+}
+
+xcb_window_t focusNow()
+{
+    xcb_get_input_focus_reply_t *reply = xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr);
+    const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
+    std::free(reply);
+    return focus;
+}
+
+bool focusComesTo(xcb_window_t w)
+{
+    return QTest::qWaitFor([w] { return focusNow() == w; });
+}
+
+// A request to the window manager as a task bar or pager sends it for the user.
+void askWindowManager(const char *request, xcb_window_t window, quint32 first, quint32 second = 0)
+{
+    xcb_client_message_event_t event = {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom(request);
+    event.data.data32[0] = first;
+    event.data.data32[1] = second;
+    xcb_send_event(connection(), 0, root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(connection());
+}
+
+constexpr quint32 FromATaskBar = 2;
+
+// The user brings a window up from the task bar (after its desktop, as a task bar does).
+void bringUp(xcb_window_t w)
+{
+    askWindowManager("_NET_ACTIVE_WINDOW", w, FromATaskBar, XCB_CURRENT_TIME);
+}
+
+void goToDesktop(quint32 desktop)
+{
+    askWindowManager("_NET_CURRENT_DESKTOP", root(), desktop, XCB_CURRENT_TIME);
+}
+
+// Another application's window, brought up by the user.
+struct OtherApplication
+{
+    OtherApplication() : id(xcb_generate_id(connection()))
+    {
+        xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection())).data;
+        xcb_create_window(connection(), XCB_COPY_FROM_PARENT, id, screen->root, 900, 400, 300, 200, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        xcb_map_window(connection(), id);
+        xcb_flush(connection());
+        // Managed first: the window manager takes no request for a window it does not know.
+        [[maybe_unused]] const bool managed = QTest::qWaitFor([this] {
+            return windowProperty(connection(), id, atom("WM_STATE")).value(0) == NormalState;
+        });
+        bringUp(id);
+    }
+    ~OtherApplication()
+    {
+        xcb_destroy_window(connection(), id);
+        xcb_flush(connection());
+    }
+    static constexpr quint32 NormalState = 1;
+    xcb_window_t id;
+};
+
+struct Fixture
+{
+    Fixture()
+    {
+        main.resize(300, 200);
+        main.show();
+        window = new TutorialWindow(&host, &dialogs, &main);
+        window->setRecordPath(dir.filePath("enma.tmp"));
+        // The user opens it from the main window.
+        [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&main);
+        window->showTutorial();
+        host.tutorialShown = host.tutorialWaiting = true;
+    }
+
+    QTemporaryDir dir;
+    QWidget main;
+    FakeTutorialHost host;
+    QtUserDialogs dialogs;
+    TutorialWindow *window = nullptr;
+};
+
+// The window manager is up: it says so on the root window.
+bool windowManagerRuns()
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    bool up = false;
+    for (int i = 0; i < 100 && !xcb_connection_has_error(c) && !up; ++i) {
+        const xcb_window_t r = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+        up = !windowProperty(c, r, atom(c, "_NET_SUPPORTING_WM_CHECK")).isEmpty();
+        if (!up)
+            QTest::qSleep(100);
+    }
+    xcb_disconnect(c);
+    return up;
+}
+
+} // namespace
+
+class TestTutorialWindowOnX : public QObject
+{
+    Q_OBJECT
+private slots:
+    // What the server is told of the tutorial: a window of the main window (transient
+    // for it, which keeps it above the main window), of no kind a window manager hides
+    // while another application is active (KDE's hides utility windows, tool bars and
+    // menus then).
+    void theTutorialStaysInSightBesideAnotherApplication()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(f.window));
+        QCOMPARE(windowProperty(connection(), xId(f.window), XCB_ATOM_WM_TRANSIENT_FOR), QList<quint32>{xId(&f.main)});
+        const QList<quint32> kinds = windowProperty(connection(), xId(f.window), atom("_NET_WM_WINDOW_TYPE"));
+        QVERIFY(!kinds.isEmpty());
+        for (const char *hidden : {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_MENU"})
+            QVERIFY2(!kinds.contains(atom(hidden)), hidden);
+    }
+
+    // The user went to another application while a command went out: the tutorial
+    // comes up and judges the command, and the other application keeps the focus.
+    // (Qt hears of the focus gone only a while later; the X server knows it at once.)
+    void aCommandEndingWhileTheUserIsInAnotherApplicationLeavesTheFocusThere()
+    {
+        Fixture f;
+        QVERIFY(focusComesTo(xId(f.window)));
+        const int runs = f.host.engineRuns;
+        OtherApplication other;
+        QVERIFY(focusComesTo(other.id));
+        f.host.send([](VX5200 &e) { return e.InitializeDisplay(); });
+        f.window->showTutorial();
+        QCOMPARE(f.host.engineRuns, runs + 1);
+        QTest::qWait(1000);
+        QCOMPARE(focusNow(), other.id);
+        QVERIFY(f.window->isVisible());
+        QCOMPARE(f.host.engineRuns, runs + 1);
+    }
+
+    // A dialog of the main window is closed from another desktop (by the task bar's
+    // menu): nothing asks for the focus then, nor when the user later brings the
+    // tutorial up from the task bar.
+    void aDialogClosedFromAnotherDesktopTakesNoFocusLater()
+    {
+        Fixture f;
+        f.main.activateWindow();
+        QVERIFY(focusComesTo(xId(&f.main)));
+        QTimer::singleShot(0, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            goToDesktop(1);
+            QVERIFY(QTest::qWaitFor([&] { return !f.main.windowHandle()->isExposed(); }));
+            askWindowManager("_NET_CLOSE_WINDOW", xId(box), XCB_CURRENT_TIME, FromATaskBar);
+        });
+        f.dialogs.askFor(&f.main, QStringLiteral("A question of the main window"), UserDialogs::Buttons::Ok,
+                         UserDialogs::Icon::None, {});
+        QTest::qWait(300);
+        goToDesktop(0);
+        bringUp(xId(f.window));
+        QVERIFY(focusComesTo(xId(f.window)));
+        QTest::qWait(1000);
+        QCOMPARE(focusNow(), xId(f.window));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // A fresh home, as every test has; the platform is X.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    if (!windowManagerRuns()) {
+        std::fprintf(stderr, "no window manager on the display\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    TestTutorialWindowOnX tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_tutorial_window_x.moc"
