@@ -108,7 +108,12 @@ UserDialogs::FileChoice runFileDialog(QWidget *parent, const UserDialogs::FileRe
     const QFileInfo start(request.start);
     const bool startsWithFile = !request.start.isEmpty() && !start.isDir();
     const bool folderExists = QFileInfo(start.absolutePath()).isDir();
-    QFileDialog dialog(parent, request.caption,
+    // Qt's own dialog names itself after what it does, a desktop's (GTK's file chooser)
+    // shows only the title it is given.
+    const QString title = !request.caption.isEmpty() ? request.caption
+        : mode == QFileDialog::AcceptOpen            ? QFileDialog::tr("Open")
+                                                     : QFileDialog::tr("Save As");
+    QFileDialog dialog(parent, title,
                        !startsWithFile ? request.start : (folderExists ? start.absolutePath() : QString()));
     dialog.setProxyModel(new FileListModel(headerPicture, &dialog));
     if (startsWithFile)
@@ -161,7 +166,13 @@ QString QtUserDialogs::chooseFolderFor(QObject *window, const QString &caption, 
 {
     QWidget *parent = parentFor(window);
     const FocusReturn focusReturn(parent);
-    return QFileDialog::getExistingDirectory(parent, caption, start);
+    QFileDialog dialog(parent, caption.isEmpty() ? QFileDialog::tr("Find Directory") : caption, start);
+    dialog.setProxyModel(new FileListModel(m_fileListHeader, &dialog));
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
 }
 
 } // namespace kvx

@@ -1,13 +1,24 @@
+// The platform theme below is linked into this test: it stands for a desktop's own file
+// chooser (GTK's under GNOME, Xfce and MATE), which Qt's file dialog hands its options to.
+#define QT_STATICPLUGIN
+
+#include "shell/qt_text_language.h"
 #include "shell/ui/qt_user_dialogs.h"
 #include "support/queued_input.h"
 #include "support/test_main.h"
 
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QUrl>
+#include <qpa/qplatformdialoghelper.h>
+#include <qpa/qplatformtheme.h>
+#include <qpa/qplatformthemeplugin.h>
 
 #include <functional>
 
@@ -16,6 +27,82 @@ using namespace kvx::test;
 
 Q_DECLARE_METATYPE(UserDialogs::Buttons)
 Q_DECLARE_METATYPE(UserDialogs::Answer)
+
+namespace {
+
+// What the desktop's chooser was given, and how it answers: with the file and the
+// filter of the given index, or cancelled (no file).
+struct DesktopChooser
+{
+    static inline bool inUse = false;
+    static inline QString title;
+    static inline QStringList filters;
+    static inline QString filterShownFirst;
+    static inline QString answerFile;
+    static inline int answerFilter = -1; // -1: the filter shown first
+};
+
+class FakeDesktopChooser final : public QPlatformFileDialogHelper
+{
+public:
+    bool defaultNameFilterDisables() const override { return false; }
+    void setDirectory(const QUrl &folder) override { m_folder = folder; }
+    QUrl directory() const override { return m_folder; }
+    void selectFile(const QUrl &file) override { m_files = {file}; }
+    QList<QUrl> selectedFiles() const override { return m_files; }
+    void setFilter() override {}
+    void selectNameFilter(const QString &filter) override { m_filter = filter; }
+    QString selectedNameFilter() const override { return m_filter; }
+    bool show(Qt::WindowFlags, Qt::WindowModality, QWindow *) override { return true; }
+    void hide() override {}
+    // As GTK's chooser does: the title and filters as they are, the filter chosen
+    // coming back as one of the entries given.
+    void exec() override
+    {
+        DesktopChooser::title = options()->windowTitle();
+        DesktopChooser::filters = options()->nameFilters();
+        DesktopChooser::filterShownFirst = options()->initiallySelectedNameFilter();
+        if (DesktopChooser::answerFile.isEmpty()) {
+            emit reject();
+            return;
+        }
+        m_files = {QUrl::fromLocalFile(DesktopChooser::answerFile)};
+        if (DesktopChooser::answerFilter >= 0)
+            m_filter = DesktopChooser::filters.value(DesktopChooser::answerFilter);
+        emit accept();
+    }
+
+private:
+    QUrl m_folder;
+    QList<QUrl> m_files;
+    QString m_filter;
+};
+
+class FakeDesktopTheme final : public QPlatformTheme
+{
+public:
+    bool usePlatformNativeDialog(DialogType type) const override { return type == FileDialog && DesktopChooser::inUse; }
+    QPlatformDialogHelper *createPlatformDialogHelper(DialogType type) const override
+    {
+        return usePlatformNativeDialog(type) ? new FakeDesktopChooser : nullptr;
+    }
+    QVariant themeHint(ThemeHint hint) const override
+    {
+        return hint == StyleNames ? QVariant(QStringList{QStringLiteral("Fusion")}) : QPlatformTheme::themeHint(hint);
+    }
+};
+
+} // namespace
+
+class FakeDesktopThemePlugin : public QPlatformThemePlugin
+{
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QPlatformThemeFactoryInterface_iid FILE "fake_desktop_theme.json")
+public:
+    QPlatformTheme *create(const QString &, const QStringList &) override { return new FakeDesktopTheme; }
+};
+
+Q_IMPORT_PLUGIN(FakeDesktopThemePlugin)
 
 namespace {
 
@@ -44,12 +131,91 @@ template <class Dialog> void whenItStands(std::function<void(Dialog *)> act)
     });
 }
 
+QStringList bitmapFilters()
+{
+    return {QStringLiteral("All Files (*.*)"), QStringLiteral("BitMap Images (*.bmp)")};
+}
+
 } // namespace
 
 class TestQtUserDialogs : public QObject
 {
     Q_OBJECT
 private slots:
+    void cleanup()
+    {
+        DesktopChooser::inUse = false;
+        DesktopChooser::answerFile.clear();
+        DesktopChooser::answerFilter = -1;
+    }
+
+    // Every file dialog has a title that says what it does, in the language of the
+    // interface, also the desktop's chooser, which shows only the title it is given; a
+    // caption the caller gives stands.
+    void aFileDialogIsTitledForWhatItDoes_data()
+    {
+        QTest::addColumn<bool>("desktop");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        for (const bool desktop : {false, true}) {
+            const char *on = desktop ? "the desktop's chooser" : "Qt's own dialog";
+            QTest::addRow("open, English, %s", on) << desktop << "open" << QString() << "English"
+                                                   << "Open";
+            QTest::addRow("open, Japanese, %s", on) << desktop << "open" << QString() << "Japanese"
+                                                    << "開く";
+            QTest::addRow("save, English, %s", on) << desktop << "save" << QString() << "English"
+                                                   << "Save As";
+            QTest::addRow("save, Japanese, %s", on) << desktop << "save" << QString() << "Japanese"
+                                                    << "名前を付けて保存";
+            QTest::addRow("folder, English, %s", on) << desktop << "folder" << QString() << "English"
+                                                     << "Find Directory";
+            QTest::addRow("folder, Japanese, %s", on) << desktop << "folder" << QString() << "Japanese"
+                                                      << "ディレクトリの検索";
+            QTest::addRow("open with a caption, %s", on) << desktop << "open"
+                                                         << "Bitmap file"
+                                                         << "Japanese"
+                                                         << "Bitmap file";
+            QTest::addRow("folder with a caption, %s", on) << desktop << "folder"
+                                                           << "Work folder"
+                                                           << "English"
+                                                           << "Work folder";
+        }
+    }
+    void aFileDialogIsTitledForWhatItDoes()
+    {
+        QFETCH(bool, desktop);
+        QFETCH(QString, kind);
+        QFETCH(QString, caption);
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QtTextLanguage qtTexts;
+        QCOMPARE(qtTexts.follow(language), language == QLatin1String("Japanese"));
+        QWidget window;
+        window.show();
+        QtUserDialogs dialogs(&window);
+        DesktopChooser::inUse = desktop;
+        DesktopChooser::title.clear();
+        QString shown;
+        whenItStands<QFileDialog>([&](QFileDialog *dialog) {
+            shown = dialog->windowTitle();
+            postKey(dialog, Qt::Key_Escape);
+        });
+        UserDialogs::FileRequest request;
+        request.caption = caption;
+        request.start = QDir::homePath();
+        request.filters = bitmapFilters();
+        if (kind == QLatin1String("open"))
+            QVERIFY(!dialogs.openFile(request).accepted);
+        else if (kind == QLatin1String("save"))
+            QVERIFY(!dialogs.saveFile(request).accepted);
+        else
+            QCOMPARE(dialogs.chooseFolder(caption, QDir::homePath()), QString());
+        QCOMPARE(desktop ? DesktopChooser::title : shown, title);
+        qtTexts.follow(QStringLiteral("English"));
+    }
+
     // Return answers each question with its first button, whatever order and focus the
     // style gives the buttons.
     void returnAnswersWithTheFirstButton_data()
@@ -97,6 +263,16 @@ private slots:
     }
 };
 
-KVX_TEST_MAIN(TestQtUserDialogs)
+int main(int argc, char *argv[])
+{
+    kvx::test::prepareEnvironment();
+    qputenv("QT_QPA_PLATFORMTHEME", "kvxfakedesktop");
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    kvx::useProgramFonts();
+    TestQtUserDialogs tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 
 #include "tst_qt_user_dialogs.moc"
