@@ -63,6 +63,18 @@ void postKey(QWidget *window, int key)
     Queue::handleKeyEvent<Queue::AsynchronousDelivery>(w, QEvent::KeyRelease, key, Qt::NoModifier, text);
 }
 
+void postText(QWidget *window, const QString &text)
+{
+    QWindow *w = window->window()->windowHandle();
+    for (const QChar c : text) {
+        const char16_t u = c.toUpper().unicode();
+        const int key = (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') ? int(u) : int(Qt::Key_Period);
+        const Qt::KeyboardModifiers shift = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+        Queue::handleKeyEvent<Queue::AsynchronousDelivery>(w, QEvent::KeyPress, key, shift, QString(c));
+        Queue::handleKeyEvent<Queue::AsynchronousDelivery>(w, QEvent::KeyRelease, key, shift, QString(c));
+    }
+}
+
 int postPacedTyping(QWidget *window, const QStringList &items)
 {
     QWindow *w = window->window()->windowHandle();

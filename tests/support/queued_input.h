@@ -18,6 +18,9 @@ int postPacedClicks(const QList<QWidget *> &widgets);
 // Presses and releases a key at the window that has the keyboard, through the queue. A
 // letter key types its small letter.
 void postKey(QWidget *window, int key);
+// Types a text of letters, digits and dots at the window that has the keyboard, a key
+// pressed and released for each character, through the queue.
+void postText(QWidget *window, const QString &text);
 // Types at a person's pace, from the event loop's timers: an item naming a key
 // ("Key_Backspace") presses it for 0.1 s at the window that has the keyboard, through
 // the queue, or, as "straight:Key_Backspace", straight to Qt's key handling as an input
