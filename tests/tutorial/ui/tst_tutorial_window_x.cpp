@@ -70,7 +70,8 @@ QList<quint32> windowProperty(xcb_connection_t *c, xcb_window_t w, xcb_atom_t na
 
 xcb_window_t focusNow()
 {
-    xcb_get_input_focus_reply_t *reply = xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr);
+    xcb_get_input_focus_reply_t *reply =
+        xcb_get_input_focus_reply(connection(), xcb_get_input_focus(connection()), nullptr);
     const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
     std::free(reply);
     return focus;
@@ -120,9 +121,8 @@ struct OtherApplication
         xcb_map_window(connection(), id);
         xcb_flush(connection());
         // Managed first: the window manager takes no request for a window it does not know.
-        [[maybe_unused]] const bool managed = QTest::qWaitFor([this] {
-            return windowProperty(connection(), id, atom("WM_STATE")).value(0) == NormalState;
-        });
+        [[maybe_unused]] const bool managed = QTest::qWaitFor(
+            [this] { return windowProperty(connection(), id, atom("WM_STATE")).value(0) == NormalState; });
         bringUp(id);
     }
     ~OtherApplication()
@@ -187,7 +187,8 @@ private slots:
         QCOMPARE(windowProperty(connection(), xId(f.window), XCB_ATOM_WM_TRANSIENT_FOR), QList<quint32>{xId(&f.main)});
         const QList<quint32> kinds = windowProperty(connection(), xId(f.window), atom("_NET_WM_WINDOW_TYPE"));
         QVERIFY(!kinds.isEmpty());
-        for (const char *hidden : {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_MENU"})
+        for (const char *hidden :
+             {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_MENU"})
             QVERIFY2(!kinds.contains(atom(hidden)), hidden);
     }
 
