@@ -18,6 +18,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -420,40 +421,96 @@ private slots:
         QCOMPARE(s.dialogs.shown, QStringList());
     }
 
-    // A signal under the splash (or before it) ends the program at once as a close would:
-    // the splash goes, the start-up goes no further, nothing is shown or written.
-    void aSignalUnderTheSplashEndsTheStartUpWritingNothing_data()
+    // A signal during the start-up ends the program at once: under the splash (or before
+    // it), or at any message or question the start-up shows, on a Japanese desktop the
+    // language question, then "Port cannot be opened." for the missing port. The dialog
+    // standing closes, none follows, nothing is shown, and the files stay as they were:
+    // none on a first start, else a Config.dat without a language record and the macro.
+    // `atMessage` counts the start-up's messages (-1: under the splash, -2: before it).
+    void aSignalDuringTheStartUpEndsItWritingNothing_data()
     {
         QTest::addColumn<int>("signal");
-        QTest::addColumn<int>("afterMs");
-        QTest::newRow("SIGTERM under the splash") << SIGTERM << 100;
-        QTest::newRow("SIGHUP before the splash") << SIGHUP << -1;
+        QTest::addColumn<int>("atMessage");
+        QTest::addColumn<bool>("firstStart");
+        QTest::newRow("SIGTERM under the splash") << SIGTERM << -1 << true;
+        QTest::newRow("SIGHUP before the splash") << SIGHUP << -2 << true;
+        QTest::newRow("SIGTERM at the language question") << SIGTERM << 0 << false;
+        QTest::newRow("SIGHUP at the language question, a first start") << SIGHUP << 0 << true;
+        QTest::newRow("SIGINT at the port's message after the question") << SIGINT << 1 << false;
+        QTest::newRow("SIGTERM at the port's message, a first start") << SIGTERM << 1 << true;
     }
-    void aSignalUnderTheSplashEndsTheStartUpWritingNothing()
+    void aSignalDuringTheStartUpEndsItWritingNothing()
     {
         QFETCH(int, signal);
-        QFETCH(int, afterMs);
+        QFETCH(int, atMessage);
+        QFETCH(bool, firstStart);
         catchSessionSignals();
         forgetProgramFiles();
+        QMap<QString, QByteArray> files;
+        if (!firstStart) {
+            // The layout before the language record.
+            ConfigSettings settings;
+            settings.port = QStringLiteral("/dev/kvx-no-such-port");
+            QByteArrayList lines = configBytes(settings).split('\n');
+            lines.removeAt(lines.size() - 2);
+            lines[0] = '"' + configTags().at(configTags().size() - 2).toLatin1() + "\"\r";
+            files[QStringLiteral("Config.dat")] = lines.join('\n');
+            QVERIFY(!parseConfig(files[QStringLiteral("Config.dat")]).language);
+            files[QStringLiteral("Tmp.sei")] = textMemoBytes(QStringLiteral("PRT 41h\r\nPRT 42h"));
+            QDir().mkpath(programFolder());
+            for (auto f = files.cbegin(); f != files.cend(); ++f) {
+                QFile file(programFile(f.key()));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(f.value());
+            }
+        }
         ScriptedDialogs dialogs;
         MainWindow::Options options;
         options.dialogs = &dialogs;
+        options.showSplash = atMessage < 0;
+        options.localeLanguage = QStringLiteral("Japanese");
+        dialogs.defaultAnswer = UserDialogs::Answer::No;
         ProgramWindows program(options);
         MainWindow &window = program.mainWindow();
-        if (afterMs < 0)
-            std::raise(signal);
-        else
-            QTimer::singleShot(afterMs, [&] {
-                if (window.splash())
-                    std::raise(signal);
-            });
+        window.findChild<QComboBox *>(QStringLiteral("CommPortList"))->setCurrentText("/dev/kvx-no-such-port");
         QElapsedTimer clock;
-        clock.start();
+        const auto raiseSignal = [&] {
+            clock.start();
+            std::raise(signal);
+        };
+        if (atMessage == -2)
+            raiseSignal();
+        else if (atMessage == -1)
+            QTimer::singleShot(100, [&] {
+                if (window.splash())
+                    raiseSignal();
+            });
+        // The message stands as the desktop shows it, until the signal closes it.
+        dialogs.whileAsking = [&](const QString &text) {
+            if (dialogs.shown.size() - 1 != atMessage)
+                return;
+            QTimer::singleShot(0, raiseSignal);
+            const bool question = text == QString::fromUtf8(LanguageQuestionText);
+            dialogs.answers.enqueue(QtUserDialogs(&window).ask(
+                text, question ? UserDialogs::Buttons::YesNo : UserDialogs::Buttons::Ok, UserDialogs::Icon::None, {}));
+        };
+        if (!clock.isValid())
+            clock.start();
         QVERIFY(!window.startUp());
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!window.isVisible());
-        QCOMPARE(QDir(programFolder()).entryList(QDir::Files), QStringList());
-        QCOMPARE(dialogs.shown, QStringList());
+        QCOMPARE(dialogs.shown.size(), qMax(atMessage + 1, 0));
+        if (atMessage >= 0)
+            QCOMPARE(dialogs.shown.first(), QString::fromUtf8(LanguageQuestionText));
+        if (atMessage >= 1)
+            QVERIFY2(dialogs.shown.at(1).contains(QStringLiteral("Port cannot be opened.")),
+                     qPrintable(dialogs.shown.at(1)));
+        QCOMPARE(QDir(programFolder()).entryList(QDir::Files), QStringList(files.keys()));
+        for (auto f = files.cbegin(); f != files.cend(); ++f) {
+            QFile file(programFile(f.key()));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), f.value());
+        }
     }
 
     // Two copies of the program run at once; one changes its settings, records a
