@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -65,7 +66,7 @@ struct SlowModuleWindow
             QList<QWidget *> paced;
             for (const QString &name : std::exchange(pacedClicks, {}))
                 paced << started.child<QWidget>(name);
-            pacedUntil.setRemainingTime(postPacedClicks(paced));
+            pacedUntil.setRemainingTime(postPacedClicks(paced, clicksStraight));
             postPacedTyping(&started.window, std::exchange(pacedTyping, {}));
             if (std::exchange(armedClose, false)) {
                 postClose(&started.window);
@@ -116,12 +117,37 @@ struct SlowModuleWindow
     qsizetype armAt = 50;
     qint64 byteGapNs = 300'000;
     qint64 gapWhenArmedNs = 300'000;
+    bool clicksStraight = false;
     bool armedClose = false;
     qint64 closeAskedNs = -1;
     qsizetype writtenAtClose = -1;
     bool stall = false;
     qint64 stallMs = 150;
     StartedWindow started;
+};
+
+// Notes each menu as it opens, in what `note` says then, and closes it.
+class MenuWatch : public QObject
+{
+public:
+    explicit MenuWatch(std::function<QString()> note) : m_note(std::move(note))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    QStringList opened;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (auto *menu = qobject_cast<QMenu *>(watched); menu && event->type() == QEvent::Show) {
+            opened << m_note();
+            QTimer::singleShot(0, menu, &QWidget::close);
+        }
+        return false;
+    }
+
+private:
+    std::function<QString()> m_note;
 };
 
 } // namespace
@@ -242,12 +268,14 @@ private slots:
     // Clicks as a user gives them, through the window system's queue while the play
     // runs: a click during a line (going out slowly, or waiting for the module) is
     // taken after that line and before the next; so is what is typed into the text box,
-    // keys and an input method's text in the order they came. Steps: "during:A B" arms
-    // queued clicks for byte 50 of the next line, "typing:A B" typing into the text box
+    // keys and an input method's text in the order they came, and keys handed to Qt past
+    // the queue. Steps: "during:A B" arms queued clicks for byte 50 of the next line,
+    // "typing:A B" typing into the text box
     // (postPacedTyping), "stalled" makes the module stop there too (for 150 ms, or the
     // ms given), "click:A" clicks at once, "post:A B" queues clicks together, "sent:1 2"
-    // checks the lines sent so far, "typed:A" what the text box holds; each click step
-    // runs the event loop until the play ends or waits.
+    // checks the lines sent so far, "typed:A" what the text box holds, "menu:A" the
+    // context menus that opened, each by what the text box held then (and whether a send
+    // ran); each click step runs the event loop until the play ends or waits.
     void queuedClicksAreTakenBetweenLines_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -266,6 +294,17 @@ private slots:
             << QStringList{"stalled:1400", "typing:日本 Key_Backspace 英語 Key_Home straight:Key_Delete", "click:Play",
                            "typed:英語"}
             << "1 2 3" << false;
+        QTest::newRow("keys by every way an input method hands them on, during the ready wait")
+            << QStringList{"stalled:1400", "typing:Key_A forwarded:Key_B straight:Key_C forwarded:Key_D", "click:Play",
+                           "typed:abcd"}
+            << "1 2 3" << false;
+        QTest::newRow("keys, then the Menu key, during the ready wait")
+            << QStringList{"stalled:1400", "typing:Key_A Key_B Key_Menu", "click:Play", "menu:ab", "typed:ab"}
+            << "1 2 3" << false;
+        QTest::newRow("keys, then the Menu key, handed past the queue during the ready wait")
+            << QStringList{"stalled:1400", "typing:straight:Key_A straight:Key_B straight:Key_Menu", "click:Play",
+                           "menu:ab", "typed:ab"}
+            << "1 2 3" << false;
     }
     void queuedClicksAreTakenBetweenLines()
     {
@@ -274,6 +313,10 @@ private slots:
         QFETCH(bool, waiting);
         SlowModuleWindow w;
         QVERIFY(w.port);
+        MenuWatch menus([&] {
+            return w.started.child<QPlainTextEdit>("TextBox")->toPlainText()
+                + (w.started.window.link().isSending() ? " during a send" : "");
+        });
         for (const QString &step : steps) {
             const QString what = step.section(':', 0, 0);
             const QStringList names = step.section(':', 1).split(' ', Qt::SkipEmptyParts);
@@ -295,6 +338,8 @@ private slots:
                 QCOMPARE(w.linesSent(), step.section(':', 1));
             } else if (what == "typed") {
                 QCOMPARE(box->toPlainText(), step.section(':', 1));
+            } else if (what == "menu") {
+                QCOMPARE(menus.opened, names);
             } else {
                 for (const QString &button : buttons)
                     what == "click" ? w.started.click(button) : postClick(w.started.child<QWidget>(button));
@@ -310,16 +355,20 @@ private slots:
     // Buttons clicked at a person's pace while a line goes out slowly or the module
     // takes no bytes, the last clicks while the clicked commands go out: each click is
     // taken once the send before it is over, once, in the order given, its command's
-    // bytes whole, as the same clicks send when nothing is sending.
+    // bytes whole, as the same clicks send when nothing is sending. Also when the clicks
+    // reach Qt past the window system's queue (`straight`).
     void clicksAtAPersonsPaceAreTakenAfterTheSendInOrder_data()
     {
         QTest::addColumn<bool>("stalled");
-        QTest::newRow("a slow module") << false;
-        QTest::newRow("a module taking no bytes for a while") << true;
+        QTest::addColumn<bool>("straight");
+        QTest::newRow("a slow module") << false << false;
+        QTest::newRow("a module taking no bytes for a while") << true << false;
+        QTest::newRow("a slow module, clicks handed past the queue") << false << true;
     }
     void clicksAtAPersonsPaceAreTakenAfterTheSendInOrder()
     {
         QFETCH(bool, stalled);
+        QFETCH(bool, straight);
         const QStringList buttons{"cmdBtn1_1", "cmdBtn1_6", "cmdBtn1_1", "cmdBtn1_0", "cmdBtn1_6"};
         SlowModuleWindow w;
         QVERIFY(w.port);
@@ -337,6 +386,7 @@ private slots:
         w.armAt = stalled ? 50 : 125;
         w.gapWhenArmedNs = stalled ? 300'000 : 100'000'000;
         w.pacedClicks = buttons;
+        w.clicksStraight = straight;
         w.started.click(QStringLiteral("PlayCommandButton"));
         QTRY_COMPARE_WITH_TIMEOUT(w.port->written.mid(SlowModuleWindow::LineBytes).toHex(' '), idle.toHex(' '), 15000);
         QTest::qWait(300);
