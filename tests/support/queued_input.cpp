@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QTimer>
@@ -18,15 +19,24 @@ using Queue = QWindowSystemInterface;
 constexpr int HeldMs = 400;
 constexpr int GapMs = 400;
 
-void postButton(QWidget *widget, bool down)
+void postButton(QWidget *widget, bool down, bool straight = false)
 {
     QWidget *top = widget->window();
     const QPoint centre = widget->rect().center();
     const QPointF local = widget->mapTo(top, centre);
     const QPointF global = widget->mapToGlobal(centre);
-    Queue::handleMouseEvent<Queue::AsynchronousDelivery>(top->windowHandle(), local, global,
-                                                         down ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton,
-                                                         down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease);
+    const Qt::MouseButtons buttons = down ? Qt::LeftButton : Qt::NoButton;
+    const QEvent::Type type = down ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease;
+    straight ? Queue::handleMouseEvent<Queue::SynchronousDelivery>(top->windowHandle(), local, global, buttons,
+                                                                   Qt::LeftButton, type)
+             : Queue::handleMouseEvent<Queue::AsynchronousDelivery>(top->windowHandle(), local, global, buttons,
+                                                                    Qt::LeftButton, type);
+}
+
+// The small letter a letter key types.
+QString letterOf(int key)
+{
+    return key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key - Qt::Key_A + 'a')) : QString();
 }
 
 } // namespace
@@ -37,18 +47,18 @@ void postClick(QWidget *widget)
     postButton(widget, false);
 }
 
-int postPacedClicks(const QList<QWidget *> &widgets)
+int postPacedClicks(const QList<QWidget *> &widgets, bool straight)
 {
     int at = 0;
     for (QWidget *widget : widgets) {
         const QPointer<QWidget> w(widget);
-        QTimer::singleShot(at, [w] {
+        QTimer::singleShot(at, [w, straight] {
             if (w)
-                postButton(w, true);
+                postButton(w, true, straight);
         });
-        QTimer::singleShot(at + HeldMs, [w] {
+        QTimer::singleShot(at + HeldMs, [w, straight] {
             if (w)
-                postButton(w, false);
+                postButton(w, false, straight);
         });
         at += HeldMs + GapMs;
     }
@@ -58,9 +68,8 @@ int postPacedClicks(const QList<QWidget *> &widgets)
 void postKey(QWidget *window, int key)
 {
     QWindow *w = window->window()->windowHandle();
-    const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key - Qt::Key_A + 'a')) : QString();
-    Queue::handleKeyEvent<Queue::AsynchronousDelivery>(w, QEvent::KeyPress, key, Qt::NoModifier, text);
-    Queue::handleKeyEvent<Queue::AsynchronousDelivery>(w, QEvent::KeyRelease, key, Qt::NoModifier, text);
+    Queue::handleKeyEvent<Queue::AsynchronousDelivery>(w, QEvent::KeyPress, key, Qt::NoModifier, letterOf(key));
+    Queue::handleKeyEvent<Queue::AsynchronousDelivery>(w, QEvent::KeyRelease, key, Qt::NoModifier, letterOf(key));
 }
 
 void postText(QWidget *window, const QString &text)
@@ -83,9 +92,23 @@ int postPacedTyping(QWidget *window, const QStringList &items)
         bool isKey = false;
         const int key = QMetaEnum::fromType<Qt::Key>().keyToValue(qPrintable(item.section(':', -1)), &isKey);
         const bool straight = item.startsWith(QLatin1String("straight:"));
-        const auto post = [w, key, straight](QEvent::Type type) {
-            straight ? Queue::handleKeyEvent<Queue::SynchronousDelivery>(w, type, key, Qt::NoModifier)
-                     : Queue::handleKeyEvent<Queue::AsynchronousDelivery>(w, type, key, Qt::NoModifier);
+        const bool forwarded = item.startsWith(QLatin1String("forwarded:"));
+        const auto post = [w, key, straight, forwarded](QEvent::Type type) {
+            if (forwarded) {
+                QKeyEvent event(type, key, Qt::NoModifier, letterOf(key));
+                QCoreApplication::sendEvent(QGuiApplication::focusObject(), &event);
+                return;
+            }
+            // The window system asks for the context menu as the Menu key goes down, just
+            // before the key itself.
+            if (type == QEvent::KeyPress && key == Qt::Key_Menu) {
+                const QPoint centre(w->width() / 2, w->height() / 2);
+                Queue::setSynchronousWindowSystemEvents(straight);
+                Queue::handleContextMenuEvent(w, false, centre, w->mapToGlobal(centre), Qt::NoModifier);
+                Queue::setSynchronousWindowSystemEvents(false);
+            }
+            straight ? Queue::handleKeyEvent<Queue::SynchronousDelivery>(w, type, key, Qt::NoModifier, letterOf(key))
+                     : Queue::handleKeyEvent<Queue::AsynchronousDelivery>(w, type, key, Qt::NoModifier, letterOf(key));
         };
         if (isKey) {
             QTimer::singleShot(at, [post] { post(QEvent::KeyPress); });

@@ -13,8 +13,10 @@ namespace kvx::test {
 void postClick(QWidget *widget);
 // Clicks the widgets one after the other at a person's pace, from the event loop's
 // timers: each button held down for 0.4 s, the next pressed 0.4 s after the release.
-// Returns how long the clicks take, in ms.
-int postPacedClicks(const QList<QWidget *> &widgets);
+// `straight`, press and release go to Qt's handling of the window system's input at
+// once, past the queue, as a platform's synchronous delivery hands input over. Returns
+// how long the clicks take, in ms.
+int postPacedClicks(const QList<QWidget *> &widgets, bool straight = false);
 // Presses and releases a key at the window that has the keyboard, through the queue. A
 // letter key types its small letter.
 void postKey(QWidget *window, int key);
@@ -24,9 +26,13 @@ void postText(QWidget *window, const QString &text);
 // Types at a person's pace, from the event loop's timers: an item naming a key
 // ("Key_Backspace") presses it for 0.1 s at the window that has the keyboard, through
 // the queue, or, as "straight:Key_Backspace", straight to Qt's key handling as an input
-// method hands on a key it does not use (ibus); any other item is an input method's
-// commit, handed to the focus widget as its connection hands it over. The next item
-// follows 0.2 s after. Returns how long the typing takes, in ms.
+// method hands on a key it does not use (ibus), or, as "forwarded:Key_A", to the focus
+// widget itself as an input method forwards a key (ibus); a letter key types its small
+// letter, and the Menu key asks for the context menu as it goes down, the same way as
+// the key.
+// Any other item is an input method's commit, handed to the focus widget as its
+// connection hands it over. The next item follows 0.2 s after. Returns how long the
+// typing takes, in ms.
 int postPacedTyping(QWidget *window, const QStringList &items);
 // Asks to close a window as the window manager does (its close box, Alt+F4), through
 // the same queue.

@@ -4,16 +4,18 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <private/qcoreapplication_p.h>
+#include <private/qeventpoint_p.h>
 #include <private/qguiapplication_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -84,23 +86,64 @@ bool windowStillShown(const Wse::WindowSystemEvent *event)
     return event->nullWindow() || shown(windowOf(event));
 }
 
-// Where an input method's text kept for `window` goes as Qt would take a key for it
-// now: to the window's focus widget, none while the window is gone, hidden or behind a
-// modal dialog.
-QWidget *textTarget(QWidget *window)
+bool takesInputNow(QWindow *window)
 {
-    if (!window || !shown(window->windowHandle())
-        || QGuiApplicationPrivate::instance()->isWindowBlocked(window->windowHandle()))
-        return nullptr;
-    return window->focusWidget();
+    return shown(window) && !QGuiApplicationPrivate::instance()->isWindowBlocked(window);
+}
+
+// Where input kept for `to` goes as Qt would take it now, none while the window is gone,
+// hidden or behind a modal dialog: an input method's text kept for a widget's window to
+// that window's focus widget, what was kept for a window to the window.
+QObject *receiverNow(QObject *to)
+{
+    if (auto *window = qobject_cast<QWindow *>(to))
+        return takesInputNow(window) ? window : nullptr;
+    auto *widget = qobject_cast<QWidget *>(to);
+    return widget && takesInputNow(widget->windowHandle()) ? widget->focusWidget() : nullptr;
+}
+
+// What the window system tells a window about itself (shown, moved, painted, given the
+// focus, a new screen or theme), none of it the user's input: it is taken during a run
+// whatever way it comes. Every other event Qt makes for a window from what the window
+// system hands over counts as input.
+bool aboutTheWindow(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::Expose:
+    case QEvent::Paint:
+    case QEvent::UpdateRequest:
+    case QEvent::Resize:
+    case QEvent::Move:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowStateChange:
+    case QEvent::FocusAboutToChange:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::ActivationChange:
+    case QEvent::ScreenChangeInternal:
+    case QEvent::PlatformSurface:
+    case QEvent::ThemeChange:
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::ApplicationFontChange:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        return true;
+    default: return false;
+    }
 }
 
 // An input method (fcitx5, ibus) takes the keys before the window system's queue and
 // hands its text (commit and preedit) straight to the focus widget as it comes over its
 // own connection, served in the rounds of a run; the keys it does not use go back to
-// the queue (fcitx5) or straight to Qt's key handling, past the queue (ibus). Its text
-// and those keys are kept too, in the same list as the window system's input, so that
-// all of it is taken after the run in the order it came.
+// the queue (fcitx5) or straight to Qt's handling of the window system's input, past
+// the queue (ibus, the Menu key's context menu with them). Its text and whatever input
+// Qt is handed past the queue (also a platform's synchronous delivery) are kept too, in
+// the same list as the window system's input, so that all of it is taken after the run
+// in the order it came.
 class InputHold final : public QObject, public SendRun::Rounds, public QWindowSystemEventHandler
 {
 public:
@@ -120,28 +163,37 @@ private:
     ~InputHold() override;
 
     using WindowSystemEvent = QWindowSystemInterfacePrivate::WindowSystemEvent;
-    // One of: the window system's input (or a key an input method handed past it),
-    // kept; the same given back to Qt's queue and not yet taken (known by its address);
-    // an input method's text for a window.
+    // One of: the window system's input (or a key handed past it), kept; the same given
+    // back to Qt's queue and not yet taken (known by its address); input handed over
+    // directly in its turn (receiverNow): an input method's text for a widget's window,
+    // or other input handed to a window past the queue, as Qt made it.
     struct Held
     {
         int level; // the level of event loops the input came at
         std::unique_ptr<WindowSystemEvent> event{};
         const WindowSystemEvent *givenBack = nullptr;
-        std::unique_ptr<QInputMethodEvent> text{};
-        QPointer<QWidget> window{};
+        std::unique_ptr<QEvent> direct{};
+        QPointer<QObject> to{};
     };
     bool holds(const WindowSystemEvent *event) const;
-    // Input that comes now is kept: a round runs at this level, or input kept at it has
-    // not gone back yet (nor been taken, if behindGivenBack).
+    // Input that comes now is kept: a run is under way at this level (in a round of it,
+    // or in its handler, should input come there), or input kept at it has not gone back
+    // yet (nor been taken, if behindGivenBack).
     bool keepsNow(bool behindGivenBack) const;
+    bool isMainWindow(const QWindow *window) const;
     bool isMainWindowClose(const WindowSystemEvent *event) const;
-    // The key is the one this hold passes on to Qt now, not one that came past it.
-    bool passingOn(const QKeyEvent *key, const QWindow *window) const;
+    // Qt takes now what this hold passes on (an event of the window system's queue, or
+    // kept input handed over), at this level of event loops, and no run began since (none
+    // is in a round, a dialog or the send its handler runs): what Qt and the widgets make
+    // of it comes that way, not past the queue.
+    bool passingNow() const;
+    // Runs take() as what passes `what` on.
+    bool passOn(const void *what, const std::function<bool()> &take);
     // Gives back what the runs that kept it, now over, kept.
     void deliverHeld();
-    // Hands over the input method's text that nothing kept before it waits for any more.
-    void deliverText();
+    // Hands over the input kept for direct delivery that nothing kept before it waits
+    // for any more.
+    void handOver();
     // The first of what was kept that no run under way waits for any more.
     std::vector<Held>::iterator firstFree()
     {
@@ -152,12 +204,18 @@ private:
     QWindowSystemEventHandler *m_previous = nullptr;
     QList<QPointer<QWidget>> m_mainWindows;
     std::vector<Held> m_held;
-    const QEvent *m_handingOver = nullptr;
-    const WindowSystemEvent *m_passing = nullptr;
-    bool m_textPosted = false;
+    QEvent *m_handingOver = nullptr;
+    struct Passing
+    {
+        const void *what = nullptr;
+        int level = 0;
+        bool inRun = false;
+    };
+    Passing m_passing;
+    bool m_handOverPosted = false;
 };
 
-const QEvent::Type DeliverText = QEvent::Type(QEvent::registerEventType());
+const QEvent::Type HandOver = QEvent::Type(QEvent::registerEventType());
 
 InputHold &InputHold::instance()
 {
@@ -200,13 +258,29 @@ void InputHold::runRound()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+bool InputHold::isMainWindow(const QWindow *window) const
+{
+    return window && std::any_of(m_mainWindows.begin(), m_mainWindows.end(), [window](const QPointer<QWidget> &w) {
+               return w && w->windowHandle() == window;
+           });
+}
+
 bool InputHold::isMainWindowClose(const WindowSystemEvent *event) const
 {
-    if (event->type != Wse::Close)
-        return false;
-    const QWindow *window = static_cast<const Wse::CloseEvent *>(event)->window;
-    return std::any_of(m_mainWindows.begin(), m_mainWindows.end(),
-                       [window](const QPointer<QWidget> &w) { return w && window && w->windowHandle() == window; });
+    return event->type == Wse::Close && isMainWindow(static_cast<const Wse::CloseEvent *>(event)->window);
+}
+
+bool InputHold::passingNow() const
+{
+    return m_passing.what && m_passing.level == SendRun::loopLevel() && m_passing.inRun == SendRun::active();
+}
+
+bool InputHold::passOn(const void *what, const std::function<bool()> &take)
+{
+    const Passing outer = std::exchange(m_passing, Passing{what, SendRun::loopLevel(), SendRun::active()});
+    const bool result = take();
+    m_passing = outer;
+    return result;
 }
 
 bool InputHold::holds(const WindowSystemEvent *event) const
@@ -223,7 +297,7 @@ bool InputHold::holds(const WindowSystemEvent *event) const
 bool InputHold::keepsNow(bool behindGivenBack) const
 {
     const int level = SendRun::loopLevel();
-    return SendRun::roundRunsAt(level) || std::any_of(m_held.begin(), m_held.end(), [=](const Held &h) {
+    return SendRun::busyAtOrAbove(level) || std::any_of(m_held.begin(), m_held.end(), [=](const Held &h) {
                return h.level == level && (behindGivenBack || !h.givenBack);
            });
 }
@@ -232,17 +306,22 @@ bool InputHold::sendEvent(WindowSystemEvent *event)
 {
     const bool givenBack = event->flags & GivenBack;
     event->flags &= ~GivenBack;
+    const auto pass = [this, event] {
+        return passOn(event, [this, event] {
+            return m_previous ? m_previous->sendEvent(event) : QWindowSystemEventHandler::sendEvent(event);
+        });
+    };
     if (!(event->type & Wse::UserInputEvent))
-        return m_previous ? m_previous->sendEvent(event) : QWindowSystemEventHandler::sendEvent(event);
-    // The input method's text that came before this input goes first.
-    deliverText();
+        return pass();
+    // What was kept for direct delivery before this input goes first.
+    handOver();
     const auto place =
         std::find_if(m_held.begin(), m_held.end(), [event](const Held &h) { return h.givenBack == event; });
     const bool inPlace = givenBack && place != m_held.end();
     if (givenBack && !windowStillShown(event)) {
         if (inPlace)
             m_held.erase(place);
-        deliverText();
+        handOver();
         return true;
     }
     // Given back, and taken in a round of a run that started meanwhile: kept again, in
@@ -259,32 +338,33 @@ bool InputHold::sendEvent(WindowSystemEvent *event)
     }
     if (inPlace)
         m_held.erase(place);
-    const WindowSystemEvent *outer = std::exchange(m_passing, event);
-    const bool accepted = m_previous ? m_previous->sendEvent(event) : QWindowSystemEventHandler::sendEvent(event);
-    m_passing = outer;
-    // The text that came right after this input follows it.
-    deliverText();
+    const bool accepted = pass();
+    // What was kept for direct delivery right after this input follows it.
+    handOver();
     return accepted;
-}
-
-bool InputHold::passingOn(const QKeyEvent *key, const QWindow *window) const
-{
-    if (!m_passing || m_passing->type != Wse::Key)
-        return false;
-    const auto *passing = static_cast<const Wse::KeyEvent *>(m_passing);
-    return (passing->nullWindow() || passing->window == window) && passing->key == key->key()
-        && passing->timestamp == key->timestamp();
 }
 
 bool InputHold::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event == m_handingOver) {
+        // Input kept for a window reaches it as it came, from the window system.
+        if (watched->isWindowType())
+            QCoreApplicationPrivate::setEventSpontaneous(event, true);
+        return false;
+    }
     const QEvent::Type type = event->type();
-    const bool text = type == QEvent::InputMethod && watched->isWidgetType() && event != m_handingOver;
-    // Qt makes a key it takes into these for the window, the shortcut's first.
-    const bool key = (type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease)
-        && event->spontaneous() && watched->isWindowType()
-        && !passingOn(static_cast<QKeyEvent *>(event), static_cast<QWindow *>(watched));
-    if (!text && !key)
+    const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
+    // An input method's text for the focus widget, and the keys it sends the focus widget
+    // itself (ibus's forwarded keys; a widget handing a key on does so while what it
+    // handles is passed on).
+    const bool text = (type == QEvent::InputMethod && watched->isWidgetType())
+        || (key && !event->spontaneous() && watched->isWidgetType() && watched == QGuiApplication::focusObject()
+            && !passingNow());
+    // Input Qt was handed past the queue, seen as Qt makes it into an event for the
+    // window; the main window's close request is taken at once whichever way it comes.
+    const bool pastQueue = event->spontaneous() && watched->isWindowType() && !aboutTheWindow(type) && !passingNow()
+        && !(type == QEvent::Close && isMainWindow(static_cast<QWindow *>(watched)));
+    if (!text && !pastQueue)
         return false;
     // Kept as the window system's input is, and also while what went back to Qt's queue
     // ahead of it has not been taken.
@@ -296,15 +376,23 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     Held held{SendRun::loopLevel()};
-    if (key) {
-        // Kept as the window system would have handed the key over, to go back the same way.
+    if (key && !text) {
+        // Kept as the window system would have handed the key over, to go back the same
+        // way, its shortcut looked for then.
         const auto *k = static_cast<QKeyEvent *>(event);
         held.event = std::make_unique<Wse::KeyEvent>(static_cast<QWindow *>(watched), k->timestamp(), type, k->key(),
                                                      k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
                                                      k->nativeModifiers(), k->text(), k->isAutoRepeat(), k->count());
     } else {
-        held.text.reset(static_cast<QInputMethodEvent *>(event)->clone());
-        held.window = static_cast<QWidget *>(watched)->window();
+        held.direct.reset(event->clone());
+        // A pointer event's points share their data with the device's own, which the
+        // next event from the device overwrites: the copy keeps them as they were.
+        if (held.direct->isPointerEvent()) {
+            auto *points = static_cast<QPointerEvent *>(held.direct.get());
+            for (qsizetype i = 0; i < points->pointCount(); ++i)
+                QMutableEventPoint::detach(points->point(i));
+        }
+        held.to = text ? static_cast<QWidget *>(watched)->window() : watched;
     }
     m_held.push_back(std::move(held));
     return true;
@@ -312,24 +400,24 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event)
 
 void InputHold::customEvent(QEvent *event)
 {
-    if (event->type() != DeliverText)
+    if (event->type() != HandOver)
         return;
-    m_textPosted = false;
-    deliverText();
+    m_handOverPosted = false;
+    handOver();
 }
 
-void InputHold::deliverText()
+void InputHold::handOver()
 {
     for (;;) {
         const auto first = firstFree();
-        if (first == m_held.end() || !first->text)
+        if (first == m_held.end() || !first->direct)
             return;
         // Out of the list before it goes: its receiver may run a send of its own.
         const Held held = std::move(*first);
         m_held.erase(first);
-        if (QWidget *to = textTarget(held.window)) {
-            const QEvent *outer = std::exchange(m_handingOver, held.text.get());
-            QCoreApplication::sendEvent(to, held.text.get());
+        if (QObject *to = receiverNow(held.to)) {
+            QEvent *outer = std::exchange(m_handingOver, held.direct.get());
+            passOn(held.direct.get(), [to, &held] { return QCoreApplication::sendEvent(to, held.direct.get()); });
             m_handingOver = outer;
         }
     }
@@ -339,12 +427,12 @@ void InputHold::deliverHeld()
 {
     if (m_held.empty())
         return;
-    // The input method's text first in line goes from the event loop (not from inside
-    // the dispatcher's signal), before the input kept after it: the first of that, taken
-    // from the queue, hands the text over first in any case.
+    // What is kept for direct delivery first in line goes from the event loop (not from
+    // inside the dispatcher's signal), before the input kept after it: the first of
+    // that, taken from the queue, hands it over first in any case.
     const auto first = firstFree();
-    if (first != m_held.end() && first->text && !std::exchange(m_textPosted, true))
-        QCoreApplication::postEvent(this, new QEvent(DeliverText));
+    if (first != m_held.end() && first->direct && !std::exchange(m_handOverPosted, true))
+        QCoreApplication::postEvent(this, new QEvent(HandOver));
     // Back at the head of the queue in the order it came, before anything that came
     // after it; what came in a round still under way (or in a dialog a run still under
     // way opened) waits for that run, and what came after input still in the queue waits
@@ -367,9 +455,9 @@ void InputHold::deliverHeld()
     }
     if (back.empty())
         return;
-    m_held.erase(
-        std::remove_if(m_held.begin(), m_held.end(), [](const Held &h) { return !h.event && !h.givenBack && !h.text; }),
-        m_held.end());
+    m_held.erase(std::remove_if(m_held.begin(), m_held.end(),
+                                [](const Held &h) { return !h.event && !h.givenBack && !h.direct; }),
+                 m_held.end());
     if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
         dispatcher->wakeUp();
 }

@@ -11,7 +11,10 @@ namespace kvx {
 // behind a modal dialog gets nothing, a shortcut fires only where it may. The main
 // window's close request is taken at once. An input method's text (commit and preedit)
 // and the keys it hands on wait with that input, in the order they came, and reach the
-// focus widget right after the input that came before them.
+// focus widget right after the input that came before them. So does whatever input Qt
+// is handed past the window system's queue (ibus hands Qt the Menu key's context menu
+// at once, a platform may deliver synchronously): everything but what the window
+// system tells a window about itself (exposed, moved, focused) counts as input.
 //
 // (Qt's own way, leaving user input out of a round, also leaves out the window
 // manager's close request: the program could not be closed until the module took every

@@ -165,7 +165,8 @@ MainWindow::MainWindow(Options options)
                    })),
       m_ctx(m_encoder, m_log, *m_dialogs, m_state), m_basic(m_ctx),
       m_player(m_link, m_state, *m_dialogs, [this] { return m_log.paused(); }), m_images(*m_dialogs),
-      m_showSplash(options.showSplash), m_bitmapFolder(programFolder()), m_hintColour(ToolTipsOnColour)
+      m_showSplash(options.showSplash), m_localeLanguage(options.localeLanguage), m_bitmapFolder(programFolder()),
+      m_hintColour(ToolTipsOnColour)
 {
     setObjectName(QStringLiteral("Form1"));
     keepInputDuringSends(this);
@@ -687,6 +688,16 @@ bool MainWindow::startUp()
         if (ended)
             return false;
     }
+    // A signal from here on ends the session. While the start-up goes on, nobody is
+    // there to answer what it still asks: every message and question, the one standing
+    // and those to come, is taken as cancelled, and the start-up stops after the step
+    // in progress. It writes nothing then: the window never stood ready, so the session
+    // holds nothing of the user's, and what the files hold stays as it was (the macro
+    // may not even be loaded yet). A language question asked then is no answer; it is
+    // asked again at the next start.
+    const QScopedValueRollback startingUp(m_startingUp, true);
+    endOnSessionSignals(this, [this] { endSession(); });
+    const auto ended = [this] { return m_quietDialogs.sessionEnded(); };
     m_state.FormLoading = true;
     m_state.UILanguage = QStringLiteral("English");
     m_state.WorkFolder = programFolder();
@@ -694,6 +705,8 @@ bool MainWindow::startUp()
     m_state.TutorialWaiting = false;
 
     LoadConfig();
+    if (ended())
+        return false;
     if (const auto memo = loadTextMemo())
         m_state.MacroText = *memo;
     changeLamguage();
@@ -703,9 +716,13 @@ bool MainWindow::startUp()
     m_connection.setPortText(m_portList->currentText());
     m_connection.setSettingsText(m_settingsList->currentText());
     m_connection.cmdOnLine_Click();
+    if (ended())
+        return false;
 
     if (m_imageList)
         m_imageList->preload();
+    if (ended())
+        return false;
 
     // What close compares with: the settings and the macro as the window took them.
     if (m_configReadInFull)
@@ -716,15 +733,15 @@ bool MainWindow::startUp()
     raise();
     activateWindow();
     m_state.FormLoading = false;
-    // From here on the session holds what its end must keep; a signal since the splash
-    // is taken now, once the event loop runs.
-    endOnSessionSignals(this, [this] { endSession(); });
     return true;
 }
 
 void MainWindow::endSession()
 {
     m_quietDialogs.endSession();
+    // The start-up sees it once the step in progress is over.
+    if (m_startingUp)
+        return;
     // A close whose question stands goes on once the question is closed.
     if (!m_askingToClose)
         close();
@@ -1034,7 +1051,8 @@ void MainWindow::LoadConfig()
         m_revB->setChecked(*read.revisionB);
         Chk_B_Click();
     }
-    const std::optional<QString> localeLanguage = systemLocaleLanguageName();
+    const std::optional<QString> localeLanguage =
+        m_localeLanguage.isEmpty() ? systemLocaleLanguageName() : std::optional<QString>(m_localeLanguage);
     // A first start on a Japanese desktop asks in Japanese, with Japanese buttons; the
     // language run that follows puts Qt's texts in the language chosen.
     m_qtTexts.follow(localeLanguage.value_or(QString()));

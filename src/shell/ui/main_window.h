@@ -63,6 +63,9 @@ public:
         UsbIoTransport *usbTransport = nullptr; // the Linux transport when null
         PortProber *portProber = nullptr;       // the system's serial ports when null
         bool showSplash = true;
+        // The user's language by its English name ("Japanese"); the system locale's
+        // when empty.
+        QString localeLanguage;
     };
 
     MainWindow();
@@ -75,8 +78,8 @@ public:
     // arrangement; activation puts it back at it.
     QSize sizeHint() const override { return minimumSizeHint(); }
 
-    // The start-up: splash, settings, language, identity, going on-line. False when the
-    // session ended under the splash (a signal): then nothing was loaded, shown or
+    // The start-up: splash, settings, language, identity, going on-line. False when a
+    // signal ended the session before the start-up was over: then nothing was shown or
     // written, and the program ends.
     bool startUp();
 
@@ -233,6 +236,8 @@ private:
     MacroPlayer m_player;
     ImageList m_images;
     bool m_showSplash;
+    QString m_localeLanguage;
+    bool m_startingUp = false;
     int m_seriesOption = 0;
     int m_yUnit = 0;
     QString m_bitmapFolder;

@@ -18,6 +18,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
+#include <QMap>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -64,7 +66,7 @@ struct SlowModuleWindow
             QList<QWidget *> paced;
             for (const QString &name : std::exchange(pacedClicks, {}))
                 paced << started.child<QWidget>(name);
-            pacedUntil.setRemainingTime(postPacedClicks(paced));
+            pacedUntil.setRemainingTime(postPacedClicks(paced, clicksStraight));
             postPacedTyping(&started.window, std::exchange(pacedTyping, {}));
             if (std::exchange(armedClose, false)) {
                 postClose(&started.window);
@@ -115,12 +117,37 @@ struct SlowModuleWindow
     qsizetype armAt = 50;
     qint64 byteGapNs = 300'000;
     qint64 gapWhenArmedNs = 300'000;
+    bool clicksStraight = false;
     bool armedClose = false;
     qint64 closeAskedNs = -1;
     qsizetype writtenAtClose = -1;
     bool stall = false;
     qint64 stallMs = 150;
     StartedWindow started;
+};
+
+// Notes each menu as it opens, in what `note` says then, and closes it.
+class MenuWatch : public QObject
+{
+public:
+    explicit MenuWatch(std::function<QString()> note) : m_note(std::move(note))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    QStringList opened;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (auto *menu = qobject_cast<QMenu *>(watched); menu && event->type() == QEvent::Show) {
+            opened << m_note();
+            QTimer::singleShot(0, menu, &QWidget::close);
+        }
+        return false;
+    }
+
+private:
+    std::function<QString()> m_note;
 };
 
 } // namespace
@@ -241,12 +268,14 @@ private slots:
     // Clicks as a user gives them, through the window system's queue while the play
     // runs: a click during a line (going out slowly, or waiting for the module) is
     // taken after that line and before the next; so is what is typed into the text box,
-    // keys and an input method's text in the order they came. Steps: "during:A B" arms
-    // queued clicks for byte 50 of the next line, "typing:A B" typing into the text box
+    // keys and an input method's text in the order they came, and keys handed to Qt past
+    // the queue. Steps: "during:A B" arms queued clicks for byte 50 of the next line,
+    // "typing:A B" typing into the text box
     // (postPacedTyping), "stalled" makes the module stop there too (for 150 ms, or the
     // ms given), "click:A" clicks at once, "post:A B" queues clicks together, "sent:1 2"
-    // checks the lines sent so far, "typed:A" what the text box holds; each click step
-    // runs the event loop until the play ends or waits.
+    // checks the lines sent so far, "typed:A" what the text box holds, "menu:A" the
+    // context menus that opened, each by what the text box held then (and whether a send
+    // ran); each click step runs the event loop until the play ends or waits.
     void queuedClicksAreTakenBetweenLines_data()
     {
         QTest::addColumn<QStringList>("steps");
@@ -265,6 +294,17 @@ private slots:
             << QStringList{"stalled:1400", "typing:日本 Key_Backspace 英語 Key_Home straight:Key_Delete", "click:Play",
                            "typed:英語"}
             << "1 2 3" << false;
+        QTest::newRow("keys by every way an input method hands them on, during the ready wait")
+            << QStringList{"stalled:1400", "typing:Key_A forwarded:Key_B straight:Key_C forwarded:Key_D", "click:Play",
+                           "typed:abcd"}
+            << "1 2 3" << false;
+        QTest::newRow("keys, then the Menu key, during the ready wait")
+            << QStringList{"stalled:1400", "typing:Key_A Key_B Key_Menu", "click:Play", "menu:ab", "typed:ab"}
+            << "1 2 3" << false;
+        QTest::newRow("keys, then the Menu key, handed past the queue during the ready wait")
+            << QStringList{"stalled:1400", "typing:straight:Key_A straight:Key_B straight:Key_Menu", "click:Play",
+                           "menu:ab", "typed:ab"}
+            << "1 2 3" << false;
     }
     void queuedClicksAreTakenBetweenLines()
     {
@@ -273,6 +313,10 @@ private slots:
         QFETCH(bool, waiting);
         SlowModuleWindow w;
         QVERIFY(w.port);
+        MenuWatch menus([&] {
+            return w.started.child<QPlainTextEdit>("TextBox")->toPlainText()
+                + (w.started.window.link().isSending() ? " during a send" : "");
+        });
         for (const QString &step : steps) {
             const QString what = step.section(':', 0, 0);
             const QStringList names = step.section(':', 1).split(' ', Qt::SkipEmptyParts);
@@ -294,6 +338,8 @@ private slots:
                 QCOMPARE(w.linesSent(), step.section(':', 1));
             } else if (what == "typed") {
                 QCOMPARE(box->toPlainText(), step.section(':', 1));
+            } else if (what == "menu") {
+                QCOMPARE(menus.opened, names);
             } else {
                 for (const QString &button : buttons)
                     what == "click" ? w.started.click(button) : postClick(w.started.child<QWidget>(button));
@@ -309,16 +355,20 @@ private slots:
     // Buttons clicked at a person's pace while a line goes out slowly or the module
     // takes no bytes, the last clicks while the clicked commands go out: each click is
     // taken once the send before it is over, once, in the order given, its command's
-    // bytes whole, as the same clicks send when nothing is sending.
+    // bytes whole, as the same clicks send when nothing is sending. Also when the clicks
+    // reach Qt past the window system's queue (`straight`).
     void clicksAtAPersonsPaceAreTakenAfterTheSendInOrder_data()
     {
         QTest::addColumn<bool>("stalled");
-        QTest::newRow("a slow module") << false;
-        QTest::newRow("a module taking no bytes for a while") << true;
+        QTest::addColumn<bool>("straight");
+        QTest::newRow("a slow module") << false << false;
+        QTest::newRow("a module taking no bytes for a while") << true << false;
+        QTest::newRow("a slow module, clicks handed past the queue") << false << true;
     }
     void clicksAtAPersonsPaceAreTakenAfterTheSendInOrder()
     {
         QFETCH(bool, stalled);
+        QFETCH(bool, straight);
         const QStringList buttons{"cmdBtn1_1", "cmdBtn1_6", "cmdBtn1_1", "cmdBtn1_0", "cmdBtn1_6"};
         SlowModuleWindow w;
         QVERIFY(w.port);
@@ -336,6 +386,7 @@ private slots:
         w.armAt = stalled ? 50 : 125;
         w.gapWhenArmedNs = stalled ? 300'000 : 100'000'000;
         w.pacedClicks = buttons;
+        w.clicksStraight = straight;
         w.started.click(QStringLiteral("PlayCommandButton"));
         QTRY_COMPARE_WITH_TIMEOUT(w.port->written.mid(SlowModuleWindow::LineBytes).toHex(' '), idle.toHex(' '), 15000);
         QTest::qWait(300);
@@ -420,40 +471,96 @@ private slots:
         QCOMPARE(s.dialogs.shown, QStringList());
     }
 
-    // A signal under the splash (or before it) ends the program at once as a close would:
-    // the splash goes, the start-up goes no further, nothing is shown or written.
-    void aSignalUnderTheSplashEndsTheStartUpWritingNothing_data()
+    // A signal during the start-up ends the program at once: under the splash (or before
+    // it), or at any message or question the start-up shows, on a Japanese desktop the
+    // language question, then "Port cannot be opened." for the missing port. The dialog
+    // standing closes, none follows, nothing is shown, and the files stay as they were:
+    // none on a first start, else a Config.dat without a language record and the macro.
+    // `atMessage` counts the start-up's messages (-1: under the splash, -2: before it).
+    void aSignalDuringTheStartUpEndsItWritingNothing_data()
     {
         QTest::addColumn<int>("signal");
-        QTest::addColumn<int>("afterMs");
-        QTest::newRow("SIGTERM under the splash") << SIGTERM << 100;
-        QTest::newRow("SIGHUP before the splash") << SIGHUP << -1;
+        QTest::addColumn<int>("atMessage");
+        QTest::addColumn<bool>("firstStart");
+        QTest::newRow("SIGTERM under the splash") << SIGTERM << -1 << true;
+        QTest::newRow("SIGHUP before the splash") << SIGHUP << -2 << true;
+        QTest::newRow("SIGTERM at the language question") << SIGTERM << 0 << false;
+        QTest::newRow("SIGHUP at the language question, a first start") << SIGHUP << 0 << true;
+        QTest::newRow("SIGINT at the port's message after the question") << SIGINT << 1 << false;
+        QTest::newRow("SIGTERM at the port's message, a first start") << SIGTERM << 1 << true;
     }
-    void aSignalUnderTheSplashEndsTheStartUpWritingNothing()
+    void aSignalDuringTheStartUpEndsItWritingNothing()
     {
         QFETCH(int, signal);
-        QFETCH(int, afterMs);
+        QFETCH(int, atMessage);
+        QFETCH(bool, firstStart);
         catchSessionSignals();
         forgetProgramFiles();
+        QMap<QString, QByteArray> files;
+        if (!firstStart) {
+            // The layout before the language record.
+            ConfigSettings settings;
+            settings.port = QStringLiteral("/dev/kvx-no-such-port");
+            QByteArrayList lines = configBytes(settings).split('\n');
+            lines.removeAt(lines.size() - 2);
+            lines[0] = '"' + configTags().at(configTags().size() - 2).toLatin1() + "\"\r";
+            files[QStringLiteral("Config.dat")] = lines.join('\n');
+            QVERIFY(!parseConfig(files[QStringLiteral("Config.dat")]).language);
+            files[QStringLiteral("Tmp.sei")] = textMemoBytes(QStringLiteral("PRT 41h\r\nPRT 42h"));
+            QDir().mkpath(programFolder());
+            for (auto f = files.cbegin(); f != files.cend(); ++f) {
+                QFile file(programFile(f.key()));
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write(f.value());
+            }
+        }
         ScriptedDialogs dialogs;
         MainWindow::Options options;
         options.dialogs = &dialogs;
+        options.showSplash = atMessage < 0;
+        options.localeLanguage = QStringLiteral("Japanese");
+        dialogs.defaultAnswer = UserDialogs::Answer::No;
         ProgramWindows program(options);
         MainWindow &window = program.mainWindow();
-        if (afterMs < 0)
-            std::raise(signal);
-        else
-            QTimer::singleShot(afterMs, [&] {
-                if (window.splash())
-                    std::raise(signal);
-            });
+        window.findChild<QComboBox *>(QStringLiteral("CommPortList"))->setCurrentText("/dev/kvx-no-such-port");
         QElapsedTimer clock;
-        clock.start();
+        const auto raiseSignal = [&] {
+            clock.start();
+            std::raise(signal);
+        };
+        if (atMessage == -2)
+            raiseSignal();
+        else if (atMessage == -1)
+            QTimer::singleShot(100, [&] {
+                if (window.splash())
+                    raiseSignal();
+            });
+        // The message stands as the desktop shows it, until the signal closes it.
+        dialogs.whileAsking = [&](const QString &text) {
+            if (dialogs.shown.size() - 1 != atMessage)
+                return;
+            QTimer::singleShot(0, raiseSignal);
+            const bool question = text == QString::fromUtf8(LanguageQuestionText);
+            dialogs.answers.enqueue(QtUserDialogs(&window).ask(
+                text, question ? UserDialogs::Buttons::YesNo : UserDialogs::Buttons::Ok, UserDialogs::Icon::None, {}));
+        };
+        if (!clock.isValid())
+            clock.start();
         QVERIFY(!window.startUp());
         QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!window.isVisible());
-        QCOMPARE(QDir(programFolder()).entryList(QDir::Files), QStringList());
-        QCOMPARE(dialogs.shown, QStringList());
+        QCOMPARE(dialogs.shown.size(), qMax(atMessage + 1, 0));
+        if (atMessage >= 0)
+            QCOMPARE(dialogs.shown.first(), QString::fromUtf8(LanguageQuestionText));
+        if (atMessage >= 1)
+            QVERIFY2(dialogs.shown.at(1).contains(QStringLiteral("Port cannot be opened.")),
+                     qPrintable(dialogs.shown.at(1)));
+        QCOMPARE(QDir(programFolder()).entryList(QDir::Files), QStringList(files.keys()));
+        for (auto f = files.cbegin(); f != files.cend(); ++f) {
+            QFile file(programFile(f.key()));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), f.value());
+        }
     }
 
     // Two copies of the program run at once; one changes its settings, records a
