@@ -2,6 +2,7 @@
 
 #include "image_list/image_list.h"
 #include "image_list/image_window_rules.h"
+#include "shell/ui/named_widgets.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -209,9 +210,10 @@ void ImageSlotView::refresh()
     for (int s = 0; s < Slots; ++s) {
         Slot &slot = m_slots[size_t(s)];
         const int k = top + s;
-        QPalette palette = slot.frame->palette();
-        palette.setColor(QPalette::Window, k == selected ? SelectedColour : QPalette().color(QPalette::Button));
-        slot.frame->setPalette(palette);
+        if (k == selected)
+            fillBackground(slot.frame, SelectedColour);
+        else
+            fillDesktopColours(slot.frame, QPalette::Button);
         slot.frame->setProperty("selected", k == selected);
 
         auto setText = [](QLineEdit *e, const QString &text) {

@@ -20,8 +20,9 @@ namespace kvx {
 
 namespace {
 
+// The dots carry their own ground, so a lit dot stands out on any desktop.
 const char *const LitDot = "background-color: rgb(0, 0, 192); border: 1px solid gray;";
-const char *const UnlitDot = "border: 1px solid gray;";
+const char *const UnlitDot = "background-color: white; border: 1px solid gray;";
 
 QPushButton *namedButton(const QString &name, const QString &caption)
 {

@@ -7,6 +7,7 @@
 #include "shell/shell_state.h"
 #include "shell/ui/clickable_label.h"
 #include "shell/ui/panel_host.h"
+#include "shell/ui/readable_colour.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -28,7 +29,8 @@ namespace kvx {
 
 namespace {
 
-// The colour of each user window: its preview outline, label and selection option.
+// The colour of each user window: its preview outline, label and selection option
+// (each in a shade that stands out from its ground).
 const QColor WindowColours[4] = {QColor(255, 128, 0), QColor(0, 255, 0), QColor(0, 255, 255), QColor(255, 0, 255)};
 // The same colours lightened halfway to white, behind black text.
 const QColor WindowTints[4] = {QColor(255, 191, 128), QColor(128, 255, 128), QColor(128, 255, 255),
@@ -97,10 +99,12 @@ void WindowLayoutView::paintEvent(QPaintEvent *)
         p.drawText(r, Qt::AlignCenter, text);
     };
     outline(layout.base, palette().color(QPalette::WindowText), m_windows.currentWindow() == 0, m_windows.label(0));
+    // Each window in a shade of its colour that stands out from the ground.
+    const QColor ground = palette().color(QPalette::Window);
     for (int i = 0; i < 4; ++i) {
         if (layout.shown[size_t(i)])
-            outline(layout.windows[size_t(i)], WindowColours[i], m_windows.currentWindow() == i + 1,
-                    m_windows.label(i + 1));
+            outline(layout.windows[size_t(i)], readableShade(WindowColours[i], ground),
+                    m_windows.currentWindow() == i + 1, m_windows.label(i + 1));
     }
 }
 
@@ -189,7 +193,7 @@ QWidget *DisplayPanelsUi::buildWindowSelection()
         f.setPointSize(8);
         r->setFont(f);
         if (i > 0)
-            r->setStyleSheet(QStringLiteral("color: %1;").arg(WindowColours[i - 1].name()));
+            showTextColour(r, WindowColours[i - 1]);
         group->addButton(r, i);
         selLayout->addWidget(r);
         m_select[size_t(i)] = r;

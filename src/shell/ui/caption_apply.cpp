@@ -183,12 +183,14 @@ void applyCaptionFonts(const QWidget &window, bool japanese)
         if (!w)
             continue;
         // Only the family (and a fixed size) is set; everything else still comes from
-        // the surroundings, so a switch back restores the font exactly. A weight the
-        // window gave the control itself (a bold caption) stays.
+        // the surroundings, so a switch back restores the font exactly. A weight or an
+        // underline the window gave the control itself (a bold caption, a link) stays.
         QFont font;
         font.setFamilies(families);
         if (w->font().resolveMask() & QFont::WeightResolved)
             font.setWeight(w->font().weight());
+        if (w->font().resolveMask() & QFont::UnderlineResolved)
+            font.setUnderline(w->font().underline());
         if (const auto size = sizes.constFind(name); size != sizes.constEnd())
             font.setPointSizeF(*size);
         w->setFont(font);

@@ -121,10 +121,10 @@ const QColor PinkArea(250, 205, 230);
 const QColor SalmonArea(250, 185, 160);
 const QColor YellowArea(250, 245, 170);
 
-// A frame on a coloured area that keeps the window's own colour.
+// A frame on a coloured area that keeps the window's own colours.
 void plainArea(QWidget *w)
 {
-    fillBackground(w, QApplication::palette().color(QPalette::Window));
+    fillDesktopColours(w);
 }
 
 // The main window as the panels and the other windows see it.
@@ -461,7 +461,11 @@ QWidget *MainWindow::buildConnectionFrame()
     auto *search = button(QStringLiteral("Command2"), QStringLiteral("Serch"));
     m_onLine = new QLabel(QStringLiteral("● On-line"));
     m_onLine->setObjectName(QStringLiteral("imgOnLine"));
-    m_onLine->setStyleSheet(QStringLiteral("color: rgb(0, 160, 0); font-weight: bold;"));
+    // The mark in the interface's own font, not the frame's captions'.
+    QFont bold = interfaceFont();
+    bold.setBold(true);
+    m_onLine->setFont(bold);
+    showTextColour(m_onLine, QColor(0, 160, 0));
     m_onLine->setVisible(false);
     // The indicator keeps its room while hidden, so going on-line moves nothing.
     QSizePolicy keep = m_onLine->sizePolicy();
@@ -547,7 +551,10 @@ QWidget *MainWindow::buildRecorderFrame()
     auto *open = new ClickableLabel(QStringLiteral("Click here for\nSample codes of Actions."));
     open->setObjectName(QStringLiteral("Label31"));
     open->setCursor(Qt::PointingHandCursor);
-    open->setStyleSheet(QStringLiteral("color: rgb(0, 0, 192); text-decoration: underline;"));
+    QFont underlined = open->font();
+    underlined.setUnderline(true);
+    open->setFont(underlined);
+    showTextColour(open, QColor(0, 0, 192));
     grid->addWidget(m_rec, 0, 0);
     grid->addWidget(m_play, 0, 1);
     grid->addWidget(m_pause, 0, 2);

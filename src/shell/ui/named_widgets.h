@@ -52,33 +52,30 @@ inline void fixListWidth(QComboBox *list, int characters)
     list->setMinimumContentsLength(characters);
 }
 
-// The widget's background in the colour; what stands on it without a background of
-// its own shows the colour too.
-inline void fillBackground(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    // Buttons and check boxes fill their background with a colour of their own.
-    p.setColor(w->backgroundRole(), colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
+// The widget's background in the colour, and its texts in black or white, whichever
+// stands out from it (greyed, as far as they stay readable, while disabled). What
+// stands on it without colours of its own takes both: its labels, option buttons,
+// check boxes and frame titles. (Buttons and lists keep the desktop's faces with the
+// desktop's texts on them.)
+void fillBackground(QWidget *w, const QColor &colour);
 
-// A push button's face in the colour, or the usual face for an invalid colour. The
-// colour goes into the button's palette, which the style paints the face from. (With a
-// style sheet the style would be handed a new palette at every paint; as it keeps each
-// face it paints in the application's pixmap cache under the palette's identity, every
-// repaint of the button would add a picture to the cache.)
-inline void showFaceColour(QAbstractButton *b, const QColor &colour)
-{
-    QPalette p; // no colour of its own: the colours of its surroundings
-    if (colour.isValid()) {
-        p.setColor(QPalette::Button, colour);
-        // The face's outline is drawn from the window colour.
-        p.setColor(QPalette::Window, colour);
-    }
-    b->setPalette(p);
-}
+// The widget's background and texts in the desktop's colours for a ground of that role
+// (the window's, or a button face's with the button text), whatever the colours of
+// what it stands on; they follow the desktop's palette when it changes.
+void fillDesktopColours(QWidget *w, QPalette::ColorRole ground = QPalette::Window);
+
+// A push button's face in the colour, its caption in black or white, whichever stands
+// out from it; or the usual face and caption for an invalid colour. The colours go into
+// the button's palette, which the style paints the face from. (With a style sheet the
+// style would be handed a new palette at every paint; as it keeps each face it paints
+// in the application's pixmap cache under the palette's identity, every repaint of the
+// button would add a picture to the cache.)
+void showFaceColour(QAbstractButton *b, const QColor &colour);
+
+// The widget's text (a label's, an option button's) in the colour, or in a darker or
+// lighter shade of it where the colour would not stand out from what the widget stands
+// on; the shade follows that ground when it changes (the desktop's palette).
+void showTextColour(QWidget *w, const QColor &colour);
 
 // A page for a tab control: an empty widget whose QVBoxLayout the panel fills; the
 // main window's layout puts it into its tab control.

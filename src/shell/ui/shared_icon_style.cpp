@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QStyleOptionButton>
+#include <QStyleOptionSlider>
+#include <QStyleOptionTab>
 
 namespace kvx {
 
@@ -52,6 +54,65 @@ void SharedIconStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
         }
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void SharedIconStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                  const QWidget *widget) const
+{
+    // Fusion paints a tab control's tabs in the button colour and their captions in the
+    // tab bar's text colour, the window text.
+    if (element == CE_TabBarTabLabel && baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) == 0) {
+        const auto *tab = qstyleoption_cast<const QStyleOptionTab *>(option);
+        if (tab && (tab->features & QStyleOptionTab::HasFrame)) {
+            if (const std::optional<QPalette> face = faceTextPalette(tab->palette)) {
+                QStyleOptionTab onFace(*tab);
+                onFace.palette = *face;
+                QProxyStyle::drawControl(element, &onFace, painter, widget);
+                return;
+            }
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void SharedIconStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
+                                         const QWidget *widget) const
+{
+    // Fusion draws a scroll bar's arrows in the window text colour, on faces of the
+    // button colour.
+    if (const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option); bar && control == CC_ScrollBar) {
+        if (const std::optional<QPalette> face = faceTextPalette(bar->palette)) {
+            QStyleOptionSlider onFace(*bar);
+            onFace.palette = *face;
+            QProxyStyle::drawComplexControl(control, &onFace, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+int SharedIconStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                               QStyleHintReturn *returnData) const
+{
+    // A frame's title stands on the frame's ground: in its text colour, not in that of
+    // the boxes' text (as Qt's common style has it).
+    if (hint == SH_GroupBox_TextLabelColor && option)
+        return int(option->palette.color(QPalette::WindowText).rgba());
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+std::optional<QPalette> SharedIconStyle::faceTextPalette(const QPalette &palette) const
+{
+    constexpr QPalette::ColorGroup groups[] = {QPalette::Active, QPalette::Inactive, QPalette::Disabled};
+    if (std::all_of(std::begin(groups), std::end(groups), [&](QPalette::ColorGroup g) {
+            return palette.color(g, QPalette::WindowText) == palette.color(g, QPalette::ButtonText);
+        }))
+        return std::nullopt;
+    QPalette face = palette;
+    for (const QPalette::ColorGroup g : groups)
+        face.setColor(g, QPalette::WindowText, palette.color(g, QPalette::ButtonText));
+    // The style keeps what it paints under the palette's identity: one for these colours.
+    return sharedPalette(face);
 }
 
 QPalette SharedIconStyle::sharedPalette(const QPalette &palette) const

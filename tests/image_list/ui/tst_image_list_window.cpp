@@ -5,6 +5,8 @@
 #include "image_list/ui/image_window_rig.h"
 #include "image_list/ui/list_export_window.h"
 #include "link/app_paths.h"
+#include "support/queued_input.h"
+#include "support/readable_texts.h"
 #include "support/test_main.h"
 
 #include <QAction>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
@@ -205,6 +208,32 @@ private slots:
         QTest::keyClicks(childOf<QLineEdit>(w, "txtLabel_7"), QStringLiteral("Ab"));
         QCOMPARE(childOf<QLineEdit>(w, "txtLabel_7")->text(), QStringLiteral("Ab"));
         QCOMPARE(s.window.imageList().entry(10).imgLabel, QStringLiteral("Ab"));
+    }
+
+    // The selected entry's slot is light blue, the others have the desktop's button
+    // colour: the texts stand out from either, under a dark desktop and after the
+    // desktop turns light while the window is up.
+    void theSlotsTextsStandOutSelectedOrNot()
+    {
+        const QPalette desktop = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+        QApplication::setPalette(darkDesktop());
+        QTemporaryDir dir;
+        StartedWindow s;
+        s.window.OptSeries_Click(1);
+        const ImageListEntry entry = bitmapEntry(makeBitmap(dir, QStringLiteral("p.bmp"), 16, 8), 16, 8);
+        s.window.imageList().replaceEntries({entry, entry, entry});
+        ImageListWindow *w = imageWindow(s.window);
+        w->showWindow();
+        postClick(childOf<QWidget>(w, "LblNum_1"));
+        QCoreApplication::processEvents();
+        QVERIFY(childOf<QWidget>(w, "Frame_1")->property("selected").toBool());
+        for (const QPalette &shown : {darkDesktop(), lightDesktop()}) {
+            QApplication::setPalette(shown);
+            QCoreApplication::processEvents();
+            const QStringList unreadable = unreadableTexts(*w);
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
+        }
     }
 
     void aShownVramEntryIsGreyAndKeepsThat()

@@ -1,5 +1,7 @@
 #include "panels/ui/character_tools_ui.h"
 #include "shell/ui/main_window.h"
+#include "support/queued_input.h"
+#include "support/readable_texts.h"
 #include "support/recording_sink.h"
 #include "support/started_window.h"
 #include "support/test_main.h"
@@ -14,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -256,6 +259,34 @@ private slots:
         QVERIFY(s.child<QRadioButton>(QStringLiteral("FontSizeOption_2"))->isChecked());
         QVERIFY(!s.child<QWidget>(QStringLiteral("FontCommandButton_0"))->isHidden());
         QVERIFY(s.child<QWidget>(QStringLiteral("FontCommandButton_48"))->isHidden());
+    }
+
+    // A lit dot stands out from an unlit one on any desktop: the dots carry their own
+    // ground, which a dark desktop's window colour does not take away.
+    void aLitDotStandsOutFromAnUnlitOneOnAnyDesktop_data()
+    {
+        QTest::addColumn<QPalette>("desktop");
+        QTest::newRow("dark") << darkDesktop();
+        QTest::newRow("light") << lightDesktop();
+        QTest::newRow("high contrast") << blackDesktop();
+    }
+    void aLitDotStandsOutFromAnUnlitOneOnAnyDesktop()
+    {
+        QFETCH(QPalette, desktop);
+        const QPalette was = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(was); });
+        QApplication::setPalette(desktop);
+        StartedWindow s;
+        auto *lit = s.child<QWidget>(QStringLiteral("FontCommandButton_7"));
+        postClick(lit);
+        QCoreApplication::processEvents();
+        const QImage shot = s.window.grab().toImage();
+        const auto centre = [&](const QWidget *dot) {
+            return shot.pixelColor(dot->mapTo(&s.window, dot->rect().center()));
+        };
+        const QColor on = centre(lit);
+        const QColor off = centre(s.child<QWidget>(QStringLiteral("FontCommandButton_6")));
+        QVERIFY2(wcagContrast(on, off) >= 3, qPrintable(on.name() + " on " + off.name()));
     }
 
     void characterSetTestRunsOnItsTimerAtTheSliderPace()

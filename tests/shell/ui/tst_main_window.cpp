@@ -1,8 +1,11 @@
+#include "link/app_paths.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/shared_icon_style.h"
 #include "shell/ui/splash_dialog.h"
 #include "support/fake_link_parts.h"
 #include "support/pty_module.h"
+#include "support/queued_input.h"
+#include "support/readable_texts.h"
 #include "support/scripted_dialogs.h"
 #include "support/started_window.h"
 #include "support/test_main.h"
@@ -11,10 +14,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCommonStyle>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 using namespace kvx;
@@ -349,6 +355,77 @@ private slots:
             button.grab();
             QCOMPARE(faces->lastFace, enabled ? QColor(Qt::cyan) : QColor(Qt::magenta));
         }
+    }
+
+    // Under any desktop palette every text of the window stands out from what it is
+    // drawn on: on the program's coloured areas (their titles, labels and options), on
+    // its coloured buttons in each state, in its coloured texts on the desktop's ground
+    // (the On-line mark, the link, the window options), and on the desktop's own
+    // colours; also when the desktop's palette changes while the window is up.
+    void everyTextStandsOutFromWhatItIsDrawnOn_data()
+    {
+        QTest::addColumn<QPalette>("made");
+        QTest::addColumn<QPalette>("shown");
+        QTest::addColumn<bool>("timer"); // an older module of revision B, with the power-off timer
+        QTest::addColumn<QStringList>("clicked");
+        QTest::addColumn<int>("files"); // bitmaps and folders in the bitmap folder
+        const QStringList otherStates{"DispPowerCommandButton", "RecCommandButton", "PauseCommandButton",
+                                      "ReverseCommandButton", "HintCommandButton"};
+        QTest::newRow("dark") << darkDesktop() << darkDesktop() << false << QStringList() << 0;
+        QTest::newRow("light turned dark") << lightDesktop() << darkDesktop() << false << QStringList() << 0;
+        QTest::newRow("dark turned light") << darkDesktop() << lightDesktop() << false << QStringList() << 0;
+        QTest::newRow("high contrast") << blackDesktop() << blackDesktop() << false << QStringList() << 0;
+        QTest::newRow("dark, buttons in their other states")
+            << darkDesktop() << darkDesktop() << false << otherStates << 0;
+        QTest::newRow("light turned dark, other states")
+            << lightDesktop() << darkDesktop() << false << otherStates << 0;
+        QTest::newRow("dark, display switching itself off")
+            << darkDesktop() << darkDesktop() << true << QStringList{"DispPowerCommandButton"} << 0;
+        QTest::newRow("dark, file lists that scroll") << darkDesktop() << darkDesktop() << false << QStringList() << 30;
+    }
+    void everyTextStandsOutFromWhatItIsDrawnOn()
+    {
+        QFETCH(QPalette, made);
+        QFETCH(QPalette, shown);
+        QFETCH(bool, timer);
+        QFETCH(QStringList, clicked);
+        QFETCH(int, files);
+        // The lists show the program's folder, which holds the pictures for a while.
+        QDir folder(programFolder());
+        const auto tidy = qScopeGuard([&] {
+            for (int i = 0; i < files; ++i) {
+                folder.rmdir(QStringLiteral("folder%1").arg(i));
+                folder.remove(QStringLiteral("p%1.bmp").arg(i));
+            }
+        });
+        for (int i = 0; i < files; ++i) {
+            QVERIFY(folder.mkpath(QStringLiteral("folder%1").arg(i)));
+            QFile picture(folder.filePath(QStringLiteral("p%1.bmp").arg(i)));
+            QVERIFY(picture.open(QIODevice::WriteOnly));
+        }
+        const QPalette desktop = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+        QApplication::setPalette(made);
+        PtyModule module;
+        Started s(module.slavePath());
+        if (timer) {
+            s.child<QComboBox>("HinmeiList")->setCurrentText("VX256X128_21K");
+            s.child<QCheckBox>("Chk_B")->setChecked(true);
+            s.window.HinmeiList_Click();
+            s.child<QComboBox>("ListOffTimer")->setCurrentText("10");
+        }
+        QApplication::setPalette(shown);
+        QCoreApplication::processEvents();
+        for (const QString &name : clicked) {
+            auto *b = s.child<QPushButton>(qPrintable(name));
+            const QColor face = b->palette().color(QPalette::Button);
+            postClick(b);
+            QCoreApplication::processEvents();
+            QVERIFY2(b->palette().color(QPalette::Button) != face, qPrintable(name + " shows no other state"));
+        }
+        QVERIFY(s.child<QLabel>("imgOnLine")->isVisible());
+        const QStringList unreadable = unreadableTexts(s.window);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
     }
 
     void savingWhileTheEditorIsHiddenSavesTheRecording()

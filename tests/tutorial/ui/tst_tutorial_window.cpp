@@ -1,6 +1,7 @@
 #include "shell/series_layout.h"
 #include "shell/ui/qt_user_dialogs.h"
 #include "support/queued_input.h"
+#include "support/readable_texts.h"
 #include "support/scripted_dialogs.h"
 #include "support/test_main.h"
 #include "tutorial/achievement_record.h"
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -202,6 +204,31 @@ private slots:
 
         f.window->close();
         QCOMPARE(achievement_record::load(f.dir.filePath("enma.tmp")), TopicCounts{});
+    }
+
+    // The topic buttons show each topic's state in a colour; their captions stand out
+    // from it in every state, under a dark desktop and after a change to a light one.
+    void theTopicButtonsCaptionsStandOutInEveryState()
+    {
+        const QPalette desktop = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+        QApplication::setPalette(kvx::test::darkDesktop());
+        Fixture f;
+        TopicCounts saved{};
+        saved[0] = 2;
+        QVERIFY(achievement_record::save(f.dir.filePath("enma.tmp"), saved).ok);
+        f.openFromPicture();
+        postClick(f.button("IndexCommandButton_1"));
+        QCoreApplication::processEvents();
+        QCOMPARE(f.button("IndexCommandButton_1")->property("topicState").toString(), QString("current"));
+        QCOMPARE(f.button("IndexCommandButton_0")->property("topicState").toString(), QString("complete"));
+        QCOMPARE(f.button("IndexCommandButton_2")->property("topicState").toString(), QString("open"));
+        for (const QPalette &shown : {kvx::test::darkDesktop(), kvx::test::lightDesktop()}) {
+            QApplication::setPalette(shown);
+            QCoreApplication::processEvents();
+            const QStringList unreadable = kvx::test::unreadableTexts(*f.window);
+            QVERIFY2(unreadable.isEmpty(), qPrintable(unreadable.join('\n')));
+        }
     }
 
     // Answered on the desktop's own message box. The window manager may give the main
