@@ -1,17 +1,17 @@
 #include "support/readable_texts.h"
 
+#include "support/widget_walk.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyleOption>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QtMath>
 
 #include <map>
@@ -71,7 +71,13 @@ public:
     QStringList run()
     {
         shoot();
-        children(&m_window);
+        forEachShownWidget(
+            m_window,
+            [this](QWidget *w) {
+                text(w);
+                return true;
+            },
+            [this] { shoot(); });
         return m_problems;
     }
 
@@ -112,38 +118,6 @@ private:
     {
         const QRect need = w->fontMetrics().boundingRect(room, alignment | Qt::TextShowMnemonic, text);
         judge(w, text, need & room);
-    }
-
-    void children(QWidget *parent)
-    {
-        QList<QPointer<QWidget>> widgets;
-        for (QObject *o : parent->children())
-            if (auto *w = qobject_cast<QWidget *>(o))
-                widgets << w;
-        for (QWidget *w : widgets)
-            if (w && !w->isWindow() && w->isVisible())
-                widget(w);
-    }
-
-    void widget(QWidget *w)
-    {
-        text(w);
-        if (auto *tabs = qobject_cast<QTabWidget *>(w))
-            return tabPages(tabs);
-        children(w);
-    }
-
-    void tabPages(QTabWidget *tabs)
-    {
-        text(tabs->tabBar());
-        const int current = tabs->currentIndex();
-        for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            shoot();
-            children(tabs->widget(i));
-        }
-        tabs->setCurrentIndex(current);
-        shoot();
     }
 
     void text(QWidget *w)

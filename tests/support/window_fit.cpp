@@ -1,6 +1,7 @@
 #include "support/window_fit.h"
 
 #include "shell/captions.h"
+#include "support/widget_walk.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -11,13 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QStyleOption>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -73,7 +72,7 @@ public:
         if (m_window.width() > LargestWindow.width() || m_window.height() > LargestWindow.height())
             add(&m_window,
                 QStringLiteral("window %1 is larger than %2").arg(sizeText(m_window.size()), sizeText(LargestWindow)));
-        children(&m_window);
+        forEachShownWidget(m_window, [this](QWidget *w) { return widget(w); });
         return m_problems;
     }
 
@@ -92,19 +91,8 @@ private:
             add(w, QStringLiteral("\"%1\" needs %2, has %3").arg(text, sizeText(need), sizeText(room)));
     }
 
-    void children(QWidget *parent)
-    {
-        // Switching tab pages may add or remove widgets on the way.
-        QList<QPointer<QWidget>> widgets;
-        for (QObject *o : parent->children())
-            if (auto *w = qobject_cast<QWidget *>(o))
-                widgets << w;
-        for (QWidget *w : widgets)
-            if (w && !w->isWindow() && w->isVisible())
-                widget(w);
-    }
-
-    void widget(QWidget *w)
+    // Checks the widget; true when its children are to be checked too.
+    bool widget(QWidget *w)
     {
         const QRect inParent = w->geometry();
         if (!w->parentWidget()->rect().contains(inParent))
@@ -116,24 +104,8 @@ private:
         if (!w->property("elidesText").toBool())
             text(w);
         // What scrolls or is typed in holds data; its parts are not captions.
-        if (qobject_cast<QAbstractScrollArea *>(w) || qobject_cast<QAbstractSpinBox *>(w)
-            || qobject_cast<QComboBox *>(w))
-            return;
-        if (auto *tabs = qobject_cast<QTabWidget *>(w))
-            return tabPages(tabs);
-        children(w);
-    }
-
-    void tabPages(QTabWidget *tabs)
-    {
-        widget(tabs->tabBar());
-        const int current = tabs->currentIndex();
-        for (int i = 0; i < tabs->count(); ++i) {
-            tabs->setCurrentIndex(i);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-            children(tabs->widget(i));
-        }
-        tabs->setCurrentIndex(current);
+        return !qobject_cast<QAbstractScrollArea *>(w) && !qobject_cast<QAbstractSpinBox *>(w)
+            && !qobject_cast<QComboBox *>(w);
     }
 
     void text(QWidget *w)
