@@ -139,12 +139,7 @@ private:
         } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
             if (g->title().isEmpty())
                 return;
-            QStyleOptionGroupBox opt;
-            opt.initFrom(g);
-            opt.text = g->title();
-            opt.lineWidth = 1;
-            opt.textAlignment = g->alignment();
-            opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+            const QStyleOptionGroupBox opt = groupBoxOption(g);
             judge(g, g->title(), g->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g));
         } else if (auto *scroll = qobject_cast<QScrollBar *>(w); scroll && scroll->isEnabled()) {
             // A scroll bar's arrows are pictures, not texts: 3 : 1 (WCAG's least for

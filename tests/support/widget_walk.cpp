@@ -1,6 +1,7 @@
 #include "support/widget_walk.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QList>
 #include <QPointer>
 #include <QTabBar>
@@ -69,6 +70,21 @@ void forEachShownWidget(QWidget &window, const std::function<bool(QWidget *)> &v
                         const std::function<void()> &pageShown)
 {
     Walk(visit, pageShown).children(&window);
+}
+
+QStyleOptionGroupBox groupBoxOption(const QGroupBox *box)
+{
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.text = box->title();
+    opt.lineWidth = 1;
+    opt.textAlignment = box->alignment();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable())
+        opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (box->isFlat())
+        opt.features |= QStyleOptionFrame::Flat;
+    return opt;
 }
 
 } // namespace kvx::test

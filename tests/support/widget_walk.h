@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QStyleOptionGroupBox>
+
 #include <functional>
 
+class QGroupBox;
 class QWidget;
 
 namespace kvx::test {
@@ -13,5 +16,8 @@ namespace kvx::test {
 // into the widget's children. `pageShown`, if given, runs after each change of page.
 void forEachShownWidget(QWidget &window, const std::function<bool(QWidget *)> &visit,
                         const std::function<void()> &pageShown = {});
+
+// The style's option for drawing a group box's frame and title (and its check box).
+QStyleOptionGroupBox groupBoxOption(const QGroupBox *box);
 
 } // namespace kvx::test

@@ -196,16 +196,7 @@ private:
     {
         if (g->title().isEmpty())
             return;
-        QStyleOptionGroupBox opt;
-        opt.initFrom(g);
-        opt.text = g->title();
-        opt.lineWidth = 1;
-        opt.textAlignment = g->alignment();
-        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        if (g->isCheckable())
-            opt.subControls |= QStyle::SC_GroupBoxCheckBox;
-        if (g->isFlat())
-            opt.features |= QStyleOptionFrame::Flat;
+        const QStyleOptionGroupBox opt = groupBoxOption(g);
         const QStyle *style = g->style();
         const QRect label = style->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
         QRect need(label.topLeft(), label.size().expandedTo(withSlack(g, textSize(fm, g->title()))));
