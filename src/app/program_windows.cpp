@@ -36,10 +36,13 @@ private:
 namespace {
 
 // The program's fonts, style and pictures are in place before its first window is made.
+// The fonts come after the style: setting a style gives each kind of widget the font the
+// desktop's theme has for it (GTK's has one for labels, buttons, options, lists ... from
+// Qt 6.8 on), and the program's font replaces all of them.
 std::unique_ptr<MainWindow> makeMainWindow(const MainWindow::Options &options)
 {
-    useProgramFonts();
     SharedIconStyle::install();
+    useProgramFonts();
     keepFixedSizesThroughMaximising();
     loadPictures();
     return std::make_unique<MainWindow>(options);

@@ -1,10 +1,7 @@
-// The platform theme below is linked into this test: it stands for a desktop's own file
-// chooser (GTK's under GNOME, Xfce and MATE), which Qt's file dialog hands its options to.
-#define QT_STATICPLUGIN
-
 #include "macro_editor/macro_writers.h"
 #include "shell/qt_text_language.h"
 #include "shell/ui/qt_user_dialogs.h"
+#include "support/fake_desktop_theme.h"
 #include "support/queued_input.h"
 #include "support/test_main.h"
 
@@ -22,8 +19,6 @@
 #include <QTimer>
 #include <QUrl>
 #include <qpa/qplatformdialoghelper.h>
-#include <qpa/qplatformtheme.h>
-#include <qpa/qplatformthemeplugin.h>
 
 #include <fnmatch.h>
 
@@ -35,80 +30,7 @@ using namespace kvx::test;
 Q_DECLARE_METATYPE(UserDialogs::Buttons)
 Q_DECLARE_METATYPE(UserDialogs::Answer)
 
-namespace {
-
-// What the desktop's chooser was given, and how it answers: with the file and the
-// filter of the given index, or cancelled (no file).
-struct DesktopChooser
-{
-    static inline bool inUse = false;
-    static inline QString title;
-    static inline QStringList filters;
-    static inline QString filterShownFirst;
-    static inline QString answerFile;
-    static inline int answerFilter = -1; // -1: the filter shown first
-};
-
-class FakeDesktopChooser final : public QPlatformFileDialogHelper
-{
-public:
-    bool defaultNameFilterDisables() const override { return false; }
-    void setDirectory(const QUrl &folder) override { m_folder = folder; }
-    QUrl directory() const override { return m_folder; }
-    void selectFile(const QUrl &file) override { m_files = {file}; }
-    QList<QUrl> selectedFiles() const override { return m_files; }
-    void setFilter() override {}
-    void selectNameFilter(const QString &filter) override { m_filter = filter; }
-    QString selectedNameFilter() const override { return m_filter; }
-    bool show(Qt::WindowFlags, Qt::WindowModality, QWindow *) override { return true; }
-    void hide() override {}
-    // As GTK's chooser does: the title and filters as they are, the filter chosen
-    // coming back as one of the entries given.
-    void exec() override
-    {
-        DesktopChooser::title = options()->windowTitle();
-        DesktopChooser::filters = options()->nameFilters();
-        DesktopChooser::filterShownFirst = options()->initiallySelectedNameFilter();
-        if (DesktopChooser::answerFile.isEmpty()) {
-            emit reject();
-            return;
-        }
-        m_files = {QUrl::fromLocalFile(DesktopChooser::answerFile)};
-        if (DesktopChooser::answerFilter >= 0)
-            m_filter = DesktopChooser::filters.value(DesktopChooser::answerFilter);
-        emit accept();
-    }
-
-private:
-    QUrl m_folder;
-    QList<QUrl> m_files;
-    QString m_filter;
-};
-
-class FakeDesktopTheme final : public QPlatformTheme
-{
-public:
-    bool usePlatformNativeDialog(DialogType type) const override { return type == FileDialog && DesktopChooser::inUse; }
-    QPlatformDialogHelper *createPlatformDialogHelper(DialogType type) const override
-    {
-        return usePlatformNativeDialog(type) ? new FakeDesktopChooser : nullptr;
-    }
-    QVariant themeHint(ThemeHint hint) const override
-    {
-        return hint == StyleNames ? QVariant(QStringList{QStringLiteral("Fusion")}) : QPlatformTheme::themeHint(hint);
-    }
-};
-
-} // namespace
-
-class FakeDesktopThemePlugin : public QPlatformThemePlugin
-{
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID QPlatformThemeFactoryInterface_iid FILE "fake_desktop_theme.json")
-public:
-    QPlatformTheme *create(const QString &, const QStringList &) override { return new FakeDesktopTheme; }
-};
-
+// A desktop's theme (GTK's under GNOME, Xfce and MATE) with its own file chooser.
 Q_IMPORT_PLUGIN(FakeDesktopThemePlugin)
 
 namespace {

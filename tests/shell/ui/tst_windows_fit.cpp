@@ -7,6 +7,7 @@
 #include "shell/ui/comm_scan.h"
 #include "shell/ui/panel_host.h"
 #include "shell/ui/splash_dialog.h"
+#include "support/fake_desktop_theme.h"
 #include "support/fake_port_prober.h"
 #include "support/started_window.h"
 #include "support/test_main.h"
@@ -26,6 +27,9 @@
 
 using namespace kvx;
 using namespace kvx::test;
+
+// Run once more on a desktop theme with fonts of its own (see tests/CMakeLists.txt).
+Q_IMPORT_PLUGIN(FakeDesktopThemePlugin)
 
 namespace {
 
