@@ -221,6 +221,7 @@ QString macro(int lines)
 struct Figures
 {
     bool ok = false;
+    bool openFailed = false;
     double wallS = 0;
     double cpuShare = 0;
     double userShare = 0;
@@ -242,7 +243,9 @@ Figures playOnce(int baud, int lines)
             ->setCurrentText(QStringLiteral("%1,n,8,1").arg(baud));
     });
     if (!s.window.link().serialOpen()) {
+        // (Another program may hold the device's lock file for a moment.)
         std::printf("the program did not open %s\n", qPrintable(module.slavePath()));
+        f.openFailed = true;
         return f;
     }
     s.window.state().MacroText = macro(lines);
@@ -329,7 +332,11 @@ int main(int argc, char *argv[])
     for (int baud : bauds) {
         double firstPerByte = 0;
         for (int lines : sizes) {
-            const Figures f = playOnce(baud, lines);
+            Figures f = playOnce(baud, lines);
+            for (int tries = 1; f.openFailed && tries < 5; ++tries) {
+                runFor(1000);
+                f = playOnce(baud, lines);
+            }
             allOk = allOk && f.ok;
             std::printf("%6d  %6d  %6d  %6.1f  %11.1f%%  %8.1f%%  %5.1f%%  %7.1f us", baud, lines, lines * 3, f.wallS,
                         f.rateShare, f.cpuShare, f.userShare, f.cpuUsPerByte);
