@@ -51,11 +51,15 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace kvx {
 
 namespace {
 
 const QColor ActiveColour(255, 0, 0);
+// The sent-bytes box follows a play 25 times a second.
+constexpr int SentTextRefreshMs = 40;
 
 UsbIoTransport &chooseTransport(UsbIoTransport *given, std::unique_ptr<LinuxUsbIoTransport> &own)
 {
@@ -208,11 +212,19 @@ MainWindow::MainWindow(Options options)
     m_usbTimer.setObjectName(QStringLiteral("Timer_USB"));
     m_usbTimer.setInterval(100);
     connect(&m_usbTimer, &QTimer::timeout, &m_connection, &Connection::Timer_USB_Timer);
+    m_sentTextRefresh.setObjectName(QStringLiteral("sentTextRefresh"));
+    m_sentTextRefresh.setSingleShot(true);
+    m_sentTextRefresh.setInterval(SentTextRefreshMs);
+    connect(&m_sentTextRefresh, &QTimer::timeout, this, &MainWindow::showSentText);
 
     buildUi();
     showHintColour();
     connectLink();
     connect(&m_player, &MacroPlayer::stateChanged, this, &MainWindow::showRecorderState);
+    connect(&m_player, &MacroPlayer::stateChanged, this, [this] {
+        if (!m_player.running())
+            showSentText();
+    });
     connect(&m_connection, &Connection::changed, this, &MainWindow::syncConnection);
     connect(&m_connection, &Connection::serialPortCreated, this, &MainWindow::startMonitor);
     connect(&m_connection, &Connection::serialPortReleased, this, [this] { m_monitor.reset(); });
@@ -653,12 +665,49 @@ QWidget *MainWindow::buildBasicCodesFrame()
 
 void MainWindow::connectLink()
 {
-    connect(&m_link, &Link::sendStarted, this, [this] { m_sendTextBox->clear(); });
+    connect(&m_link, &Link::sendStarted, this, &MainWindow::clearSentText);
     connect(&m_link, &Link::commandSent, this, [this](const QByteArray &, const QString &text) {
         // What the module sent back while the command waited stays; the bytes follow it.
-        appendAtEnd(m_sendTextBox, text);
+        appendSentText(text);
         commandCompleted();
     });
+}
+
+void MainWindow::clearSentText()
+{
+    if (m_player.running()) {
+        m_sentText.clear();
+        m_sentTextWaits = true;
+        if (!m_sentTextRefresh.isActive())
+            m_sentTextRefresh.start();
+        return;
+    }
+    m_sentTextWaits = false;
+    m_sentTextRefresh.stop();
+    m_sendTextBox->clear();
+}
+
+void MainWindow::appendSentText(const QString &text)
+{
+    if (!m_player.running()) {
+        showSentText();
+        appendAtEnd(m_sendTextBox, text);
+        return;
+    }
+    if (!std::exchange(m_sentTextWaits, true))
+        m_sentText = m_sendTextBox->toPlainText();
+    m_sentText += text;
+    if (!m_sentTextRefresh.isActive())
+        m_sentTextRefresh.start();
+}
+
+void MainWindow::showSentText()
+{
+    m_sentTextRefresh.stop();
+    if (!std::exchange(m_sentTextWaits, false))
+        return;
+    m_sendTextBox->setPlainText(m_sentText);
+    m_sendTextBox->moveCursor(QTextCursor::End);
 }
 
 void MainWindow::startMonitor(SerialPortIo *port)
@@ -670,7 +719,7 @@ void MainWindow::startMonitor(SerialPortIo *port)
     if (m_editor)
         m_monitor->keepReceivedData(m_editor->receivedDataText());
     connect(m_monitor.get(), &ReceiveMonitor::sendTextAppended, this,
-            [this](const QString &text) { appendAtEnd(m_sendTextBox, text); });
+            [this](const QString &text) { appendSentText(text); });
     connect(m_monitor.get(), &ReceiveMonitor::receivedDataPanelNeeded, m_host.get(),
             &PanelHost::receivedDataPanelNeeded);
     connect(m_monitor.get(), &ReceiveMonitor::receivedDataChanged, m_host.get(), &PanelHost::receivedDataChanged);

@@ -193,6 +193,11 @@ private:
     QWidget *buildBasicCodesFrame();
     void connectLink();
     void startMonitor(SerialPortIo *port);
+    // The sent-bytes box: cleared as a command starts, then what the module sent back
+    // meanwhile and the command's bytes follow.
+    void clearSentText();
+    void appendSentText(const QString &text);
+    void showSentText();
     void syncConnection();
     void showRecorderState();
     void Form_Activate();
@@ -265,6 +270,13 @@ private:
     std::unique_ptr<ReceiveMonitor> m_monitor;
     QTimer m_toviTimer;
     QTimer m_usbTimer;
+    // While a macro plays, the sent-bytes box shows what it is to show at most once per
+    // interval of this timer, and at once when the play ends: a play sends a command per
+    // byte, and the box rewritten and painted for each of them would cost many times
+    // what sending the byte costs. m_sentText holds the box's text while it waits.
+    QTimer m_sentTextRefresh;
+    QString m_sentText;
+    bool m_sentTextWaits = false;
     QDialog *m_splash = nullptr;
 
     // Widgets the handlers read or write.

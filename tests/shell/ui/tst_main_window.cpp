@@ -1,4 +1,5 @@
 #include "link/app_paths.h"
+#include "shell/macro_player.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/shared_icon_style.h"
 #include "shell/ui/splash_dialog.h"
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTextDocument>
 
 using namespace kvx;
 using namespace kvx::test;
@@ -285,6 +287,36 @@ private slots:
         const QString shown = box->toPlainText();
         QVERIFY2(shown.startsWith("06 ") && shown.endsWith("[0c]"), qPrintable(shown));
         QCOMPARE(s.window.link().lastText(), QStringLiteral("[0c]"));
+    }
+
+    // A play sends every byte as a command of its own: the box follows it at the screen's
+    // pace rather than being rewritten for each byte, shows the play's last command once
+    // the play is over, and a command sent after it at once.
+    void aPlayRewritesTheSentBytesBoxAtItsOwnPaceAndEndsOnItsLastCommand()
+    {
+        FakeSerialPort *port = nullptr;
+        StartedWindow s(QStringLiteral("/dev/kvx-fast-module"), {}, false, [&port]() -> std::unique_ptr<SerialPortIo> {
+            auto p = std::make_unique<FakeSerialPort>();
+            port = p.get();
+            return p;
+        });
+        QVERIFY(port && port->isOpen());
+        constexpr int Lines = 400;
+        s.window.state().MacroText = QStringLiteral("PRT 41h 42h 0ch\r\n").repeated(Lines) + QStringLiteral("PRT 43h");
+        auto *box = s.child<QPlainTextEdit>(QStringLiteral("SendTextBox"));
+        // (The receive monitor's first look closes the box's nothing-received-yet with a
+        // separator; it would land after whatever command is shown then.)
+        QTRY_VERIFY(!box->toPlainText().isEmpty());
+        int rewrites = 0;
+        connect(box->document(), &QTextDocument::contentsChanged, [&rewrites] { ++rewrites; });
+        s.click(QStringLiteral("PlayCommandButton"));
+        QTRY_VERIFY(!s.window.player().running());
+        QCOMPARE(port->written.size(), 3 * Lines + 1);
+        QCOMPARE(box->toPlainText(), QStringLiteral("[43]"));
+        QVERIFY2(rewrites < Lines / 4, qPrintable(QString::number(rewrites)));
+        QVERIFY(s.dialogs.shown.isEmpty());
+        s.click(QStringLiteral("cmdBtn1_1"));
+        QCOMPARE(box->toPlainText(), QStringLiteral("[0c]"));
     }
 
     void outOfRangeCursorIsRefusedWithAMessage()
