@@ -78,5 +78,4 @@ public:
     QPlatformTheme *create(const QString &, const QStringList &) override { return new FakeDesktopTheme; }
 };
 
-
 #include "fake_desktop_theme.moc"
