@@ -47,6 +47,11 @@ void postClick(QWidget *widget)
     postButton(widget, false);
 }
 
+void handButton(QWidget *widget, bool down)
+{
+    postButton(widget, down, true);
+}
+
 int postPacedClicks(const QList<QWidget *> &widgets, bool straight)
 {
     int at = 0;

@@ -17,6 +17,9 @@ void postClick(QWidget *widget);
 // once, past the queue, as a platform's synchronous delivery hands input over. Returns
 // how long the clicks take, in ms.
 int postPacedClicks(const QList<QWidget *> &widgets, bool straight = false);
+// Presses (down) or releases the left button on a widget, handed to Qt at once, past the
+// window system's queue, as a platform's synchronous delivery does.
+void handButton(QWidget *widget, bool down);
 // Presses and releases a key at the window that has the keyboard, through the queue. A
 // letter key types its small letter.
 void postKey(QWidget *window, int key);

@@ -177,9 +177,9 @@ private:
     };
     bool holds(const WindowSystemEvent *event) const;
     // Input that comes now is kept: a run is under way at this level (in a round of it,
-    // or in its handler, should input come there), or input kept at it has not gone back
-    // yet (nor been taken, if behindGivenBack).
-    bool keepsNow(bool behindGivenBack) const;
+    // or in its handler, should input come there), or input kept at it has not been
+    // taken yet (kept still, or gone back to Qt's queue).
+    bool keepsNow() const;
     bool isMainWindow(const QWindow *window) const;
     bool isMainWindowClose(const WindowSystemEvent *event) const;
     // Qt takes now what this hold passes on (an event of the window system's queue, or
@@ -288,18 +288,19 @@ bool InputHold::holds(const WindowSystemEvent *event) const
     if (!(event->type & Wse::UserInputEvent) || isMainWindowClose(event))
         return false;
     // Input is kept in the rounds of a run, and after them while what was kept at the
-    // same level has not gone back yet, so that later input does not overtake it. A
-    // modal dialog opened meanwhile runs one level up and takes its input as usual.
-    // (What went back to Qt's queue is ahead of this input there already.)
-    return keepsNow(false);
+    // same level has not gone back yet, or has gone back to Qt's queue and not been
+    // taken, so that later input does not overtake it. (Input from the queue is behind
+    // what went back there anyway; Qt 6.8 hands a platform's synchronous input over at
+    // once, ahead of the queue.) A modal dialog opened meanwhile runs one level up and
+    // takes its input as usual.
+    return keepsNow();
 }
 
-bool InputHold::keepsNow(bool behindGivenBack) const
+bool InputHold::keepsNow() const
 {
     const int level = SendRun::loopLevel();
-    return SendRun::busyAtOrAbove(level) || std::any_of(m_held.begin(), m_held.end(), [=](const Held &h) {
-               return h.level == level && (behindGivenBack || !h.givenBack);
-           });
+    return SendRun::busyAtOrAbove(level)
+        || std::any_of(m_held.begin(), m_held.end(), [level](const Held &h) { return h.level == level; });
 }
 
 bool InputHold::sendEvent(WindowSystemEvent *event)
@@ -366,9 +367,8 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event)
         && !(type == QEvent::Close && isMainWindow(static_cast<QWindow *>(watched)));
     if (!text && !pastQueue)
         return false;
-    // Kept as the window system's input is, and also while what went back to Qt's queue
-    // ahead of it has not been taken.
-    if (!keepsNow(true))
+    // Kept as the window system's input is.
+    if (!keepsNow())
         return false;
     if (type == QEvent::ShortcutOverride) {
         // No shortcut now: it is looked for when the key goes back.

@@ -11,6 +11,7 @@
 #include "tutorial/achievement_record.h"
 #include "tutorial/ui/tutorial_window.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCheckBox>
 #include <QDeadlineTimer>
@@ -392,6 +393,47 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(w.port->written.mid(SlowModuleWindow::LineBytes).toHex(' '), idle.toHex(' '));
         QCOMPARE(w.started.dialogs.shown, QStringList());
+        w.started.window.close();
+    }
+
+    // A click pressed during a send and released past the window system's queue right
+    // after it, once the press has gone back to the queue (Qt 6.8 hands a platform's
+    // synchronous input to the hold at once): the release follows the press, and the
+    // click is taken as with nothing sending.
+    void aReleaseHandedPastTheQueueRightAfterASendFollowsItsPress()
+    {
+        SlowModuleWindow w;
+        QVERIFY(w.port);
+        QWidget *home = w.started.child<QWidget>(QStringLiteral("cmdBtn1_6"));
+        w.started.click(QStringLiteral("cmdBtn1_6"));
+        const QByteArray idle = w.port->written;
+        w.port->written.clear();
+        w.lastCount = 0;
+        w.started.window.state().MacroText = SlowModuleWindow::line(1);
+        bool pressed = false;
+        bool released = false;
+        const auto ready = w.port->beforeReadyCheck;
+        w.port->beforeReadyCheck = [&](FakeSerialPort &p) {
+            ready(p);
+            if (!pressed && p.written.size() == 50) {
+                pressed = true;
+                handButton(home, true);
+            }
+        };
+        QObject after;
+        // After the hold's own handlers, which give the press back to the queue.
+        const auto release = [&] {
+            if (pressed && !released && !w.started.window.link().isSending()) {
+                released = true;
+                handButton(home, false);
+            }
+        };
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &after, release);
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &after, release);
+        w.started.click(QStringLiteral("PlayCommandButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(released, 5000);
+        QTRY_COMPARE(w.port->written.mid(SlowModuleWindow::LineBytes).toHex(' '), idle.toHex(' '));
         w.started.window.close();
     }
 
