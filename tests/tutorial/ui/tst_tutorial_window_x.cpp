@@ -79,7 +79,8 @@ xcb_window_t focusNow()
 
 bool focusComesTo(xcb_window_t w)
 {
-    return QTest::qWaitFor([w] { return focusNow() == w; });
+    // A window manager on a busy machine may take its time.
+    return QTest::qWaitFor([w] { return focusNow() == w; }, 15000);
 }
 
 // A request to the window manager as a task bar or pager sends it for the user.
@@ -146,6 +147,10 @@ struct Fixture
         [[maybe_unused]] const bool active = QTest::qWaitForWindowActive(&main);
         window->showTutorial();
         host.tutorialShown = host.tutorialWaiting = true;
+        // Mapped, and with that its request for the focus sent (Qt asks once a window
+        // asked to be active is mapped): what the test asks of the window manager from
+        // here on comes after it.
+        [[maybe_unused]] const bool exposed = QTest::qWaitForWindowExposed(window);
     }
 
     QTemporaryDir dir;
@@ -217,7 +222,9 @@ private slots:
     void aDialogClosedFromAnotherDesktopTakesNoFocusLater()
     {
         Fixture f;
-        f.main.activateWindow();
+        // The tutorial has come up; the user goes back to the main window.
+        QVERIFY(focusComesTo(xId(f.window)));
+        bringUp(xId(&f.main));
         QVERIFY(focusComesTo(xId(&f.main)));
         QTimer::singleShot(0, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
