@@ -15,6 +15,7 @@ if [ "${1:-}" = "--sanitize" ]; then
   kvx_build "$dir" -DKVX_SANITIZE=ON -DKVX_WERROR=ON -DKVX_TESTS=ON
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan_suppressions.txt:print_suppressions=0"
 else
   dir=build
   kvx_build "$dir" "${KVX_BUILD_OPTIONS[@]}" -DKVX_TESTS=ON

@@ -16,6 +16,7 @@
 
 #include "macro_editor/ui/edit_form.h"
 #include "shell/macro_player.h"
+#include "support/pty_module.h"
 #include "support/queued_input.h"
 #include "support/started_window.h"
 
@@ -35,7 +36,6 @@
 #include <pty.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <termios.h>
 #include <unistd.h>
 #include <vector>
 
@@ -71,15 +71,6 @@ void runFor(int ms)
     loop.exec();
 }
 
-bool makeRaw(int fd)
-{
-    termios t{};
-    if (tcgetattr(fd, &t) != 0)
-        return false;
-    cfmakeraw(&t);
-    return tcsetattr(fd, TCSANOW, &t) == 0;
-}
-
 // A module that reads at a line rate: a pseudo-terminal pair whose master side a child
 // process reads at `bytesPerSecond`, a few bytes every millisecond, from the moment it
 // starts. Its CPU time is not the program's.
@@ -89,7 +80,8 @@ public:
     LineRateModule()
     {
         char name[256] = {};
-        if (openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0 || !makeRaw(m_master) || !makeRaw(m_slave))
+        if (openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0 || !test::makeRawTerminal(m_master)
+            || !test::makeRawTerminal(m_slave))
             return;
         fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
         fcntl(m_master, F_SETFD, FD_CLOEXEC);

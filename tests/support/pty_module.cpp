@@ -13,9 +13,7 @@
 
 namespace kvx::test {
 
-namespace {
-
-bool makeRaw(int fd)
+bool makeRawTerminal(int fd)
 {
     termios t{};
     if (tcgetattr(fd, &t) != 0)
@@ -23,8 +21,6 @@ bool makeRaw(int fd)
     cfmakeraw(&t);
     return tcsetattr(fd, TCSANOW, &t) == 0;
 }
-
-} // namespace
 
 PtyModule::PtyModule()
 {
@@ -35,7 +31,8 @@ PtyModule::PtyModule()
         m_error = QStringLiteral("openpty: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
-    if (!makeRaw(master) || !makeRaw(slave) || fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK) != 0) {
+    if (!makeRawTerminal(master) || !makeRawTerminal(slave)
+        || fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK) != 0) {
         m_error = QStringLiteral("raw mode: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         ::close(master);
         ::close(slave);

@@ -5,6 +5,9 @@
 
 namespace kvx::test {
 
+// Puts a terminal descriptor in raw mode, so every byte value passes unchanged.
+bool makeRawTerminal(int fd);
+
 // A stand-in display module on a pseudo-terminal pair: the program opens the slave
 // path as its serial port; every byte it writes arrives on the master, where this
 // helper collects it, and bytes written here come back to the program as the
