@@ -1,5 +1,6 @@
 // The tutorial and the focus as a desktop sees them: on an X server of its own under a
-// window manager (openbox), which grants or refuses what the program asks. The user's
+// window manager (openbox in the suite; the binary run on a display of its own tries
+// another, KDE's say), which grants or refuses what the program asks. The user's
 // acts come as a task bar or pager sends them (EWMH requests to the window manager);
 // another application is a window of the test's own that is not Qt's.
 
@@ -75,6 +76,15 @@ xcb_window_t focusNow()
     const xcb_window_t focus = reply ? reply->focus : XCB_NONE;
     std::free(reply);
     return focus;
+}
+
+bool viewable(xcb_window_t w)
+{
+    xcb_get_window_attributes_reply_t *reply =
+        xcb_get_window_attributes_reply(connection(), xcb_get_window_attributes(connection(), w), nullptr);
+    const bool shown = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return shown;
 }
 
 bool focusComesTo(xcb_window_t w)
@@ -195,6 +205,12 @@ private slots:
         for (const char *hidden :
              {"_NET_WM_WINDOW_TYPE_UTILITY", "_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_MENU"})
             QVERIFY2(!kinds.contains(atom(hidden)), hidden);
+        // And so it stays while the user is in another application.
+        QVERIFY(focusComesTo(xId(f.window)));
+        OtherApplication other;
+        QVERIFY(focusComesTo(other.id));
+        QTest::qWait(500);
+        QVERIFY(viewable(xId(f.window)));
     }
 
     // The user went to another application while a command went out: the tutorial
@@ -231,7 +247,11 @@ private slots:
             QVERIFY(box);
             QVERIFY(QTest::qWaitForWindowExposed(box));
             goToDesktop(1);
-            QVERIFY(QTest::qWaitFor([&] { return !f.main.windowHandle()->isExposed(); }));
+            QVERIFY(QTest::qWaitFor(
+                [] { return windowProperty(connection(), root(), atom("_NET_CURRENT_DESKTOP")).value(0) == 1; }));
+            // Most window managers unmap what is not on the desktop shown; KDE's keeps
+            // it mapped.
+            [[maybe_unused]] const bool hidden = QTest::qWaitFor([&] { return !viewable(xId(&f.main)); }, 1000);
             askWindowManager("_NET_CLOSE_WINDOW", xId(box), XCB_CURRENT_TIME, FromATaskBar);
         });
         f.dialogs.askFor(&f.main, QStringLiteral("A question of the main window"), UserDialogs::Buttons::Ok,
