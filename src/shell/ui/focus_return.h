@@ -18,9 +18,10 @@ bool standsOnTheScreen(const QWidget *window);
 
 // Gives the focus back to the window that asked for a dialog: made before the dialog,
 // it asks for the focus as the dialog is gone, if that window stands on the screen then
-// (a dialog closed from another desktop leaves the focus to the user). Where the focus goes after that (a click,
-// a title bar, Alt+Tab, another program) stays where it went: the one correction is of
-// the window manager's own first move on X (see the source), never of a later one.
+// (a dialog closed from another desktop leaves the focus to the user). Where the focus
+// goes after that (a click, a title bar, Alt+Tab, another program) stays where it went:
+// the one correction is of the window manager's own first move on X (see the source),
+// never of a later one.
 //
 // Until the window system has answered, the focus is "on its way back": the moves it
 // reports meanwhile are the window manager's and Qt's, not the user's. On X, Qt reports

@@ -28,6 +28,12 @@ QPalette::ColorRole textRoleOn(QPalette::ColorRole ground)
     }
 }
 
+// Black or white text on the colour, greyed as far as it stays readable while disabled.
+QColor textOn(const QColor &colour, QPalette::ColorGroup group)
+{
+    return group == QPalette::Disabled ? greyedTextOn(colour) : readableTextOn(colour);
+}
+
 // The ground and its text in one colour group: the window colour and the widget's own
 // background role (buttons and check boxes fill theirs with the button colour), each
 // with its text.
@@ -105,7 +111,7 @@ void fillBackground(QWidget *w, const QColor &colour)
     w->setProperty(DesktopGroundProperty, QVariant());
     QPalette p = w->palette();
     for (const QPalette::ColorGroup group : Groups)
-        setGround(p, w, group, colour, group == QPalette::Disabled ? greyedTextOn(colour) : readableTextOn(colour));
+        setGround(p, w, group, colour, textOn(colour, group));
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -121,16 +127,10 @@ void fillDesktopColours(QWidget *w, QPalette::ColorRole ground)
 void showFaceColour(QAbstractButton *b, const QColor &colour)
 {
     QPalette p; // no colour of its own: the colours of its surroundings
-    if (colour.isValid()) {
-        for (const QPalette::ColorGroup group : Groups) {
-            const QColor text = group == QPalette::Disabled ? greyedTextOn(colour) : readableTextOn(colour);
-            p.setColor(group, QPalette::Button, colour);
-            p.setColor(group, QPalette::ButtonText, text);
-            // The face's outline is drawn from the window colour.
-            p.setColor(group, QPalette::Window, colour);
-            p.setColor(group, QPalette::WindowText, text);
-        }
-    }
+    // The face in the button colour, its outline drawn from the window colour.
+    if (colour.isValid())
+        for (const QPalette::ColorGroup group : Groups)
+            setGround(p, b, group, colour, textOn(colour, group));
     b->setPalette(p);
 }
 
