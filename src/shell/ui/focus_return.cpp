@@ -2,11 +2,14 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
+#include <QHash>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <utility>
 #include <xcb/xcb.h>
 
@@ -19,6 +22,50 @@ xcb_connection_t *xConnection()
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
+}
+
+// A property of one 32-bit number (a desktop's index), none where it is not set.
+std::optional<quint32> numberProperty(xcb_connection_t *x, xcb_window_t window, const char *name)
+{
+    // Names are taken once per connection: the program asks at every focus decision.
+    static xcb_connection_t *known = nullptr;
+    static QHash<QByteArray, xcb_atom_t> atoms;
+    if (known != x) {
+        known = x;
+        atoms.clear();
+    }
+    xcb_atom_t atom = atoms.value(name, XCB_ATOM_NONE);
+    if (atom == XCB_ATOM_NONE) {
+        // A name nobody has used is no property yet (a window manager started later
+        // makes it).
+        xcb_intern_atom_reply_t *reply =
+            xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, uint16_t(std::strlen(name)), name), nullptr);
+        atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        if (atom == XCB_ATOM_NONE)
+            return std::nullopt;
+        atoms.insert(name, atom);
+    }
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(x, xcb_get_property(x, 0, window, atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    std::optional<quint32> value;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
+        value = *static_cast<const quint32 *>(xcb_get_property_value(reply));
+    std::free(reply);
+    return value;
+}
+
+// The window is on the desktop the user looks at, as the window manager says: the one
+// shown, or every desktop. Some window managers (KDE's) keep the windows of the other
+// desktops mapped, so the map state does not tell. Without desktops (none kept, or the
+// window not given one yet) there is only the one shown.
+bool onTheDesktopShown(xcb_connection_t *x, xcb_window_t window)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
+    const std::optional<quint32> shown = numberProperty(x, root, "_NET_CURRENT_DESKTOP");
+    const std::optional<quint32> its = numberProperty(x, window, "_NET_WM_DESKTOP");
+    constexpr quint32 EveryDesktop = 0xFFFFFFFF;
+    return !shown || !its || *its == EveryDesktop || *its == *shown;
 }
 
 bool isProgramWindow(xcb_window_t id)
@@ -144,9 +191,11 @@ bool programHasTheFocus()
     xcb_get_input_focus_reply_t *reply = xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr);
     if (!reply)
         return true;
-    const bool ours = isProgramWindow(reply->focus);
+    const xcb_window_t focus = reply->focus;
     std::free(reply);
-    return ours;
+    // The user has gone to another desktop and left the focus where it was (or the window
+    // manager does): the program is not where the user is.
+    return isProgramWindow(focus) && onTheDesktopShown(x, focus);
 }
 
 bool standsOnTheScreen(const QWidget *window)
@@ -157,13 +206,14 @@ bool standsOnTheScreen(const QWidget *window)
     xcb_connection_t *x = xConnection();
     if (!x || !handle->handle())
         return handle->isExposed();
-    // Viewable: mapped, and so is the frame the window manager put it in. A window
-    // manager unmaps the windows of the desktops not shown.
+    // Viewable: mapped, and so is the frame the window manager put it in (most window
+    // managers unmap the windows of the desktops not shown), and on the desktop shown.
+    const auto id = xcb_window_t(handle->winId());
     xcb_get_window_attributes_reply_t *reply =
-        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, xcb_window_t(handle->winId())), nullptr);
+        xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, id), nullptr);
     const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
     std::free(reply);
-    return viewable;
+    return viewable && onTheDesktopShown(x, id);
 }
 
 FocusReturn::FocusReturn(QWidget *window) : m_window(window)

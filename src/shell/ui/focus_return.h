@@ -7,8 +7,8 @@ class QWidget;
 namespace kvx {
 
 // What the window system says now, not what Qt last heard: a window of this program
-// has the input focus. (Qt reports the focus gone only a while after the window system
-// moved it, in case it comes straight back.)
+// has the input focus, on the desktop the user looks at. (Qt reports the focus gone only
+// a while after the window system moved it, in case it comes straight back.)
 bool programHasTheFocus();
 
 // The window stands on the screen now: shown, not minimised, on the desktop the user
