@@ -4,10 +4,12 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMetaEnum>
+#include <QMimeData>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformdrag.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace kvx::test {
@@ -37,6 +39,20 @@ void postButton(QWidget *widget, bool down, bool straight = false)
 QString letterOf(int key)
 {
     return key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key - Qt::Key_A + 'a')) : QString();
+}
+
+// Another application's text dragged onto the middle of the focus widget and dropped
+// there, handed to Qt as the window system hands a drag over, past the queue. The drag's
+// data goes with the drop.
+void dropOnFocusWidget(QWindow *window, const QString &text)
+{
+    auto *target = qobject_cast<QWidget *>(QGuiApplication::focusObject());
+    const QPoint at = target ? target->mapTo(target->window(), target->rect().center()) : QPoint(1, 1);
+    QMimeData data;
+    data.setText(text);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    Queue::handleDrag(window, &data, at, actions, Qt::LeftButton, Qt::NoModifier);
+    Queue::handleDrop(window, &data, at, actions, Qt::NoButton, Qt::NoModifier);
 }
 
 } // namespace
@@ -115,7 +131,9 @@ int postPacedTyping(QWidget *window, const QStringList &items)
             straight ? Queue::handleKeyEvent<Queue::SynchronousDelivery>(w, type, key, Qt::NoModifier, letterOf(key))
                      : Queue::handleKeyEvent<Queue::AsynchronousDelivery>(w, type, key, Qt::NoModifier, letterOf(key));
         };
-        if (isKey) {
+        if (item.startsWith(QLatin1String("drop:"))) {
+            QTimer::singleShot(at, [w, text = item.mid(5)] { dropOnFocusWidget(w, text); });
+        } else if (isKey) {
             QTimer::singleShot(at, [post] { post(QEvent::KeyPress); });
             QTimer::singleShot(at + 100, [post] { post(QEvent::KeyRelease); });
         } else {

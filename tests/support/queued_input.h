@@ -33,6 +33,8 @@ void postText(QWidget *window, const QString &text);
 // widget itself as an input method forwards a key (ibus); a letter key types its small
 // letter, and the Menu key asks for the context menu as it goes down, the same way as
 // the key.
+// "drop:TEXT" drags TEXT from another application onto the middle of the focus widget
+// and drops it, as the window system hands a drag over, past the queue.
 // Any other item is an input method's commit, handed to the focus widget as its
 // connection hands it over. The next item follows 0.2 s after. Returns how long the
 // typing takes, in ms.

@@ -4,8 +4,10 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QList>
+#include <QMimeData>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
@@ -136,6 +138,11 @@ bool aboutTheWindow(QEvent::Type type)
     }
 }
 
+bool isDragAndDrop(QEvent::Type type)
+{
+    return type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::DragLeave || type == QEvent::Drop;
+}
+
 // An input method (fcitx5, ibus) takes the keys before the window system's queue and
 // hands its text (commit and preedit) straight to the focus widget as it comes over its
 // own connection, served in the rounds of a run; the keys it does not use go back to
@@ -174,7 +181,11 @@ private:
         const WindowSystemEvent *givenBack = nullptr;
         std::unique_ptr<QEvent> direct{};
         QPointer<QObject> to{};
+        std::shared_ptr<QMimeData> data{}; // what a drag's event carries
     };
+    // A drag's event (enter, move, leave, drop) kept for direct delivery, on a copy of the
+    // drag's data kept in `data`, and answered now.
+    std::unique_ptr<QEvent> keepDrag(QEvent *event, std::shared_ptr<QMimeData> &data);
     bool holds(const WindowSystemEvent *event) const;
     // Input that comes now is kept: a run is under way at this level (in a round of it,
     // or in its handler, should input come there), or input kept at it has not been
@@ -213,6 +224,8 @@ private:
     };
     Passing m_passing;
     bool m_handOverPosted = false;
+    // The data of the drag whose events are being kept.
+    std::shared_ptr<QMimeData> m_dragData;
 };
 
 const QEvent::Type HandOver = QEvent::Type(QEvent::registerEventType());
@@ -363,7 +376,10 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event)
             && !passingNow());
     // Input Qt was handed past the queue, seen as Qt makes it into an event for the
     // window; the main window's close request is taken at once whichever way it comes.
-    const bool pastQueue = event->spontaneous() && watched->isWindowType() && !aboutTheWindow(type) && !passingNow()
+    // Qt hands the window system's drag and drop (text another application drops) to the
+    // window as events of its own making, not marked as the window system's.
+    const bool pastQueue = (event->spontaneous() || isDragAndDrop(type)) && watched->isWindowType()
+        && !aboutTheWindow(type) && !passingNow()
         && !(type == QEvent::Close && isMainWindow(static_cast<QWindow *>(watched)));
     if (!text && !pastQueue)
         return false;
@@ -383,6 +399,9 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event)
         held.event = std::make_unique<Wse::KeyEvent>(static_cast<QWindow *>(watched), k->timestamp(), type, k->key(),
                                                      k->modifiers(), k->nativeScanCode(), k->nativeVirtualKey(),
                                                      k->nativeModifiers(), k->text(), k->isAutoRepeat(), k->count());
+    } else if (isDragAndDrop(type)) {
+        held.direct = keepDrag(event, held.data);
+        held.to = watched;
     } else {
         held.direct.reset(event->clone());
         // A pointer event's points share their data with the device's own, which the
@@ -396,6 +415,43 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event)
     }
     m_held.push_back(std::move(held));
     return true;
+}
+
+std::unique_ptr<QEvent> InputHold::keepDrag(QEvent *event, std::shared_ptr<QMimeData> &data)
+{
+    const QEvent::Type type = event->type();
+    if (type == QEvent::DragLeave) {
+        m_dragData.reset();
+        return std::make_unique<QDragLeaveEvent>();
+    }
+    auto *drag = static_cast<QDropEvent *>(event);
+    // The window system's data goes with the drag: a copy of it, one for the whole drag.
+    if (!m_dragData || type == QEvent::DragEnter) {
+        m_dragData = std::make_shared<QMimeData>();
+        if (const QMimeData *from = drag->mimeData()) {
+            // (Qt's own name for a picture in any of the formats, not one of them.)
+            for (const QString &format : from->formats())
+                if (format != QLatin1String("application/x-qt-image"))
+                    m_dragData->setData(format, from->data(format));
+        }
+    }
+    data = m_dragData;
+    // The other application is answered now, before the window has seen anything: the
+    // drop is taken as a copy, so the other application keeps its own whatever the
+    // window makes of it later (it may take nothing there).
+    const bool copies = drag->possibleActions() & Qt::CopyAction;
+    drag->setDropAction(copies ? Qt::CopyAction : Qt::IgnoreAction);
+    drag->setAccepted(copies);
+    const QPoint at = drag->position().toPoint();
+    switch (type) {
+    case QEvent::DragEnter:
+        return std::make_unique<QDragEnterEvent>(at, Qt::CopyAction, data.get(), drag->buttons(), drag->modifiers());
+    case QEvent::DragMove:
+        return std::make_unique<QDragMoveEvent>(at, Qt::CopyAction, data.get(), drag->buttons(), drag->modifiers());
+    default:
+        m_dragData.reset();
+        return std::make_unique<QDropEvent>(at, Qt::CopyAction, data.get(), drag->buttons(), drag->modifiers());
+    }
 }
 
 void InputHold::customEvent(QEvent *event)

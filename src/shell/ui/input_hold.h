@@ -13,8 +13,11 @@ namespace kvx {
 // and the keys it hands on wait with that input, in the order they came, and reach the
 // focus widget right after the input that came before them. So does whatever input Qt
 // is handed past the window system's queue (ibus hands Qt the Menu key's context menu
-// at once, a platform may deliver synchronously): everything but what the window
-// system tells a window about itself (exposed, moved, focused) counts as input.
+// at once, a platform may deliver synchronously, and drag and drop always comes so):
+// everything but what the window system tells a window about itself (exposed, moved,
+// focused) counts as input. Another application's drag is answered at once (a drop is
+// taken as a copy, so the other application keeps its own) and reaches the window
+// later with a copy of its data.
 //
 // (Qt's own way, leaving user input out of a round, also leaves out the window
 // manager's close request: the program could not be closed until the module took every

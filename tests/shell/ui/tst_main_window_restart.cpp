@@ -302,6 +302,9 @@ private slots:
         QTest::newRow("keys, then the Menu key, during the ready wait")
             << QStringList{"stalled:1400", "typing:Key_A Key_B Key_Menu", "click:Play", "menu:ab", "typed:ab"}
             << "1 2 3" << false;
+        QTest::newRow("keys, then another application's drop, during the ready wait")
+            << QStringList{"stalled:1400", "typing:Key_A Key_B drop:xyz", "click:Play", "typed:abxyz"} << "1 2 3"
+            << false;
         QTest::newRow("keys, then the Menu key, handed past the queue during the ready wait")
             << QStringList{"stalled:1400", "typing:straight:Key_A straight:Key_B straight:Key_Menu", "click:Play",
                            "menu:ab", "typed:ab"}
