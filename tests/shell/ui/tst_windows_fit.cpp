@@ -16,6 +16,7 @@
 #include "support/window_fit.h"
 #include "tutorial/ui/tutorial_window.h"
 
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -95,7 +96,8 @@ QStringList problemsOf(QWidget *w, QSize size = {})
 }
 
 // Where each named control of the main window stands, and its size, once the window
-// shows the series and language.
+// shows the series and language. The parts of what scrolls are left out: its scroll
+// bars come and go with what it holds (the module's answers).
 void placesOf(Series series, bool japanese, QMap<QString, QRect> &places)
 {
     StartedWindow s;
@@ -107,7 +109,7 @@ void placesOf(Series series, bool japanese, QMap<QString, QRect> &places)
     forEachShownWidget(s.window, [&](QWidget *w) {
         if (!w->objectName().isEmpty())
             places.insert(w->objectName(), QRect(w->mapTo(&s.window, QPoint(0, 0)), w->size()));
-        return true;
+        return !qobject_cast<QAbstractScrollArea *>(w);
     });
 }
 
