@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLayout>
 #include <QPointer>
+#include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QWidget>
 
@@ -17,7 +18,7 @@ constexpr int ButtonMinimumWidth = 36;
 
 } // namespace
 
-CompactStyle::CompactStyle()
+CompactStyle::CompactStyle() : SharedIconStyle(QStyleFactory::create(QStringLiteral("Fusion")))
 {
     setObjectName(QStringLiteral("CompactStyle"));
 }

@@ -11,6 +11,10 @@ namespace kvx {
 // styles never make a captioned button narrower than 80 pixels). Every size still
 // follows from the font and the texts, so a longer caption gets a wider button. Like
 // the application's style, it paints each look of a thing once (SharedIconStyle).
+// Its sizes are the program's own, whatever style the desktop gives: it draws as
+// Fusion does, in the desktop's colours. The desktop's style may make every button,
+// box, list and frame taller (Breeze's make the main window 130 pixels taller, past
+// the bottom of a laptop's screen).
 class CompactStyle : public SharedIconStyle
 {
     Q_OBJECT

@@ -385,6 +385,9 @@ void MainWindow::buildUi()
     if (auto *init = findChild<QPushButton *>(QStringLiteral("InitializeCommandButton")))
         connect(init, &QPushButton::clicked, m_tools, &CharacterToolsUi::InitializeCommandButton_Click);
     CompactStyle::apply(*this);
+    // The two pictures are as tall as the button under them, in the window's style.
+    for (const QString &name : {QStringLiteral("Image1"), QStringLiteral("toviImage")})
+        findChild<QLabel *>(name)->setMinimumHeight(m_hint->sizeHint().height());
     keepArrangedSize();
 }
 
@@ -419,9 +422,6 @@ QVBoxLayout *MainWindow::buildPictures()
     m_hint = button(QStringLiteral("HintCommandButton"), QStringLiteral("Tool Tips"));
     m_hint->setToolTip(QStringLiteral("Pop-up Help On/OFF"));
     connect(m_hint, &QPushButton::clicked, this, &MainWindow::HintCommandButton_Click);
-    // The two pictures are as tall as the button under them.
-    for (QLabel *picture : {static_cast<QLabel *>(language), static_cast<QLabel *>(tutor)})
-        picture->setMinimumHeight(m_hint->sizeHint().height());
     pictures->addWidget(language);
     pictures->addWidget(tutor);
     pictures->addWidget(m_hint);
