@@ -13,14 +13,18 @@ KVX_PACKAGES=(
 )
 # What only the tests, the benchmarks and the fuzz targets need besides: the stand-in
 # module and file readers, the display server and a window manager for the tests that
-# need a real one, KDE Plasma's Breeze style (for Qt 6 from Debian 13 on; Debian 12's is
-# for Qt 5, and the run under it skips there), the sanitizer and fuzzer runtime and the
-# format check (each release's default clang, by the names both releases have), and
-# git, which lists the tree's files for the format check.
+# need a real one, the sanitizer and fuzzer runtime and the format check (each
+# release's default clang, by the names both releases have), and git, which lists the
+# tree's files for the format check.
 KVX_TEST_PACKAGES=(
-  socat srecord xvfb xauth openbox breeze
+  socat srecord xvfb xauth openbox
   clang libclang-rt-dev clang-format git
 )
+# KDE Plasma's Breeze style, under which the windows' room is tried too: Qt 6's from
+# Debian 13 on (Debian 12's is Qt 5's alone, and the run under it skips there).
+if [ -r /etc/os-release ] && (. /etc/os-release && [ "${VERSION_ID%%.*}" -ge 13 ] 2>/dev/null); then
+  KVX_TEST_PACKAGES+=(breeze)
+fi
 # run.sh and test.sh configure build/ alike, so each reuses what the other built.
 KVX_BUILD_OPTIONS=(-DKVX_WERROR=ON)
 

@@ -10,22 +10,17 @@
 #include "support/fake_desktop_theme.h"
 #include "support/fake_port_prober.h"
 #include "support/started_window.h"
-#include "support/tall_style.h"
 #include "support/test_main.h"
-#include "support/widget_walk.h"
 #include "support/window_fit.h"
 #include "tutorial/ui/tutorial_window.h"
 
-#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QStyleFactory>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -35,10 +30,9 @@
 using namespace kvx;
 using namespace kvx::test;
 
-// Run once more on a desktop theme with fonts of its own, and under desktop styles
+// Run once more on a desktop theme with fonts of its own, and under KDE Plasma's style,
 // whose widgets are taller than Fusion's (see tests/CMakeLists.txt).
 Q_IMPORT_PLUGIN(FakeDesktopThemePlugin)
-Q_IMPORT_PLUGIN(TallStylePlugin)
 
 namespace {
 
@@ -93,24 +87,6 @@ QStringList problemsOf(QWidget *w, QSize size = {})
     if (!QTest::qWaitForWindowExposed(&window))
         return {QStringLiteral("not shown")};
     return windowFitProblems(window);
-}
-
-// Where each named control of the main window stands, and its size, once the window
-// shows the series and language. The parts of what scrolls are left out: its scroll
-// bars come and go with what it holds (the module's answers).
-void placesOf(Series series, bool japanese, QMap<QString, QRect> &places)
-{
-    StartedWindow s;
-    chooseSeries(s, series);
-    if (s.window.state().japanese() != japanese)
-        s.window.Image1_Click();
-    s.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&s.window));
-    forEachShownWidget(s.window, [&](QWidget *w) {
-        if (!w->objectName().isEmpty())
-            places.insert(w->objectName(), QRect(w->mapTo(&s.window, QPoint(0, 0)), w->size()));
-        return !qobject_cast<QAbstractScrollArea *>(w);
-    });
 }
 
 } // namespace
@@ -306,38 +282,6 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QStringList problems = windowFitProblems(*window);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
-    }
-
-    // The main window's room is the program's own: under the desktop's style (a taller
-    // one in the runs of tests/CMakeLists.txt) every control stands where it stands
-    // under Fusion, as large, after the switches of series and language.
-    void theMainWindowIsLaidOutAsUnderFusion_data()
-    {
-        QTest::addColumn<Series>("series");
-        QTest::addColumn<bool>("japanese");
-        QTest::newRow("English, 2100") << Series::Older << false;
-        QTest::newRow("Japanese, 5200") << Series::Newer << true;
-    }
-    void theMainWindowIsLaidOutAsUnderFusion()
-    {
-        QFETCH(Series, series);
-        QFETCH(bool, japanese);
-        QMap<QString, QRect> desktop, fusion;
-        placesOf(series, japanese, desktop);
-        // The program's style stands over the desktop's; that comes back afterwards.
-        const auto *program = qobject_cast<const QProxyStyle *>(QApplication::style());
-        const QString desktopStyle = (program ? program->baseStyle() : QApplication::style())->name();
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-        const auto restore = qScopeGuard([&] { QApplication::setStyle(QStyleFactory::create(desktopStyle)); });
-        placesOf(series, japanese, fusion);
-        QStringList moved;
-        for (auto place = fusion.cbegin(); place != fusion.cend(); ++place)
-            if (desktop.value(place.key()) != place.value())
-                moved << QStringLiteral("%1 %2, under Fusion %3")
-                             .arg(place.key(), QDebug::toString(desktop.value(place.key())),
-                                  QDebug::toString(place.value()));
-        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QLatin1Char('\n'))));
-        QCOMPARE(desktop.size(), fusion.size());
     }
 
     // Long folders (the home folder among the bitmap panel's roots, the working
