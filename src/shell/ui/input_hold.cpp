@@ -14,6 +14,7 @@
 #include <private/qcoreapplication_p.h>
 #include <private/qeventpoint_p.h>
 #include <private/qguiapplication_p.h>
+#include <private/qwindow_p.h>
 #include <qpa/qwindowsysteminterface_p.h>
 
 #include <algorithm>
@@ -193,6 +194,11 @@ private:
     bool keepsNow() const;
     bool isMainWindow(const QWindow *window) const;
     bool isMainWindowClose(const WindowSystemEvent *event) const;
+    // The program closes the window itself (QWidget::close(), and Qt closing every window
+    // still shown as the program ends): Qt hands that over as the window system's close
+    // request, at once, but it is no input of the user's and is never kept. Kept, the
+    // window would stay up, and Qt 6.8 would try to close it again and again as it quits.
+    static bool closesItself(QWindow *window);
     // Qt takes now what this hold passes on (an event of the window system's queue, or
     // kept input handed over), at this level of event loops, and no run began since (none
     // is in a round, a dialog or the send its handler runs): what Qt and the widgets make
@@ -283,6 +289,11 @@ bool InputHold::isMainWindowClose(const WindowSystemEvent *event) const
     return event->type == Wse::Close && isMainWindow(static_cast<const Wse::CloseEvent *>(event)->window);
 }
 
+bool InputHold::closesItself(QWindow *window)
+{
+    return window && QWindowPrivate::get(window)->inClose;
+}
+
 bool InputHold::passingNow() const
 {
     return m_passing.what && m_passing.level == SendRun::loopLevel() && m_passing.inRun == SendRun::active();
@@ -298,7 +309,8 @@ bool InputHold::passOn(const void *what, const std::function<bool()> &take)
 
 bool InputHold::holds(const WindowSystemEvent *event) const
 {
-    if (!(event->type & Wse::UserInputEvent) || isMainWindowClose(event))
+    if (!(event->type & Wse::UserInputEvent) || isMainWindowClose(event)
+        || (event->type == Wse::Close && closesItself(static_cast<const Wse::CloseEvent *>(event)->window)))
         return false;
     // Input is kept in the rounds of a run, and after them while what was kept at the
     // same level has not gone back yet, or has gone back to Qt's queue and not been
@@ -366,6 +378,9 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event)
             QCoreApplicationPrivate::setEventSpontaneous(event, true);
         return false;
     }
+    // (Qt 6.4 hands the program's own close to the window past the queue.)
+    if (event->type() == QEvent::Close && watched->isWindowType() && closesItself(static_cast<QWindow *>(watched)))
+        return false;
     const QEvent::Type type = event->type();
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
     // An input method's text for the focus widget, and the keys it sends the focus widget

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <csignal>
 
@@ -443,23 +444,39 @@ private slots:
     // The window manager asks to close the main window in the middle of a line going
     // out slowly, or of a module that has stopped taking bytes for good: the request
     // is taken at once, nothing follows the byte in progress, the line is given up
-    // without the link's message, and the window closes with its files written.
+    // without the link's message, and the window closes with its files written. So in a
+    // user font's send too, a click kept meanwhile; its progress window closes as well,
+    // for Qt 6.8 closes every window still shown as the program ends, and cannot end
+    // while one stays.
     void aCloseRequestDuringASendEndsItAtOnce_data()
     {
         QTest::addColumn<bool>("stalled");
-        QTest::newRow("slow line") << false;
-        QTest::newRow("module taking no bytes") << true;
+        QTest::addColumn<bool>("userFont");
+        QTest::newRow("slow line") << false << false;
+        QTest::newRow("module taking no bytes") << true << false;
+        QTest::newRow("user font, module taking no bytes") << true << true;
     }
     void aCloseRequestDuringASendEndsItAtOnce()
     {
         QFETCH(bool, stalled);
+        QFETCH(bool, userFont);
         SlowModuleWindow w;
         QVERIFY(w.port);
         w.stall = stalled;
         w.stallMs = 60'000;
+        QTemporaryFile font;
+        QVERIFY(font.open() && font.write("PRT 1Fh 28h 65h 13h 01h" + QByteArray(" 0").repeated(768)) && font.flush());
+        if (userFont) {
+            w.started.child<QComboBox>("HinmeiList")->setCurrentText("VX256x64_21K");
+            w.started.window.HinmeiList_Click();
+            w.started.dialogs.chooseFile(font.fileName());
+            w.armedClicks << "CmdUDF";
+        }
         w.armedClose = true;
-        w.started.click(QStringLiteral("PlayCommandButton"));
+        w.started.click(userFont ? QStringLiteral("CmdUDF") : QStringLiteral("PlayCommandButton"));
         QTRY_VERIFY_WITH_TIMEOUT(!w.started.window.isVisible(), 5000);
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
         const qint64 tookMs = (w.clock.nsecsElapsed() - w.closeAskedNs) / 1'000'000;
         QVERIFY2(tookMs < 1000, qPrintable(QString::number(tookMs)));
         // The request is seen at the next round of events: what the module takes in that
@@ -468,7 +485,7 @@ private slots:
                  qPrintable(QString::number(w.port->written.size() - w.writtenAtClose)));
         QVERIFY(!w.started.window.player().running());
         QVERIFY(!w.started.window.link().isSending());
-        QCOMPARE(w.started.dialogs.shown, QStringList());
+        QCOMPARE(w.started.dialogs.shown.mid(userFont ? 1 : 0), QStringList());
         QCOMPARE(loadTextMemo(), std::optional<QString>(w.started.window.state().MacroText));
     }
 
