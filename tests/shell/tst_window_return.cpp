@@ -5,6 +5,19 @@
 using namespace kvx;
 using Settle = WindowReturn::Settle;
 
+// Screens as "NAME x y width height" separated by ';'; a name ending in '!' is a screen
+// Qt still has at an old place, with no free area left on it.
+static QList<ScreenArea> screens(const QString &layout)
+{
+    QList<ScreenArea> list;
+    for (const QString &screen : layout.split(';')) {
+        const QStringList w = screen.split(' ');
+        const QRect r(w[1].toInt(), w[2].toInt(), w[3].toInt(), w[4].toInt());
+        list.append({w[0], r, w[0].endsWith('!') ? QRect() : r});
+    }
+    return list;
+}
+
 // A window hidden with its frame at (527, 165) and its client area at (528, 202): a
 // frame one point wide with a 37-point title bar.
 class TestWindowReturn : public QObject
@@ -29,9 +42,44 @@ private slots:
         QFETCH(QPoint, client);
         QFETCH(Settle, settle);
         WindowReturn r;
-        r.remember(QPoint(527, 165), QPoint(528, 202));
+        r.remember(QRect(527, 165, 402, 338), QRect(528, 202, 400, 300));
         QCOMPARE(r.clientPlace(), QPoint(528, 202));
         QCOMPARE(r.settle(frame, client), settle);
+    }
+
+    // A window of 400 x 300 with its frame, hidden with its frame at `hidden` on the
+    // screens then, shown again on the screens now; `home` the window it stands beside.
+    void aPlaceNoLongerOnTheScreensGivesWay_data()
+    {
+        QTest::addColumn<QPoint>("hidden");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<QString>("now");
+        QTest::addColumn<QRect>("home");
+        QTest::addColumn<QPoint>("frame");
+        const QString panel = "PANEL 0 0 1366 768", right = panel + ";BIG 1366 0 1920 1080";
+        const QString left = "BIG 0 0 1920 1080;PANEL 1920 0 1366 768", other = panel + ";SMALL 1366 0 1024 768";
+        QTest::newRow("on a screen still there") << QPoint(100, 100) << right << panel << QRect() << QPoint(100, 100);
+        QTest::newRow("partly off a screen") << QPoint(1200, -10) << panel << panel << QRect() << QPoint(1200, -10);
+        QTest::newRow("partly on one unplugged") << QPoint(1200, 100) << right << panel << QRect() << QPoint(966, 100);
+        QTest::newRow("on a screen that moved") << QPoint(2000, 100) << left << panel << QRect() << QPoint(80, 100);
+        QTest::newRow("off every screen") << QPoint(2500, 900) << right << other << QRect() << QPoint(1990, 468);
+        QTest::newRow("off every screen, beside the main window")
+            << QPoint(2500, 900) << right << other << QRect(13, 40, 1340, 688) << QPoint(966, 468);
+        QTest::newRow("a screen Qt has not followed")
+            << QPoint(100, 100) << left << "PANEL! 1920 0 1366 768" << QRect() << QPoint(100, 100);
+    }
+    void aPlaceNoLongerOnTheScreensGivesWay()
+    {
+        QFETCH(QPoint, hidden);
+        QFETCH(QString, then);
+        QFETCH(QString, now);
+        QFETCH(QRect, home);
+        QFETCH(QPoint, frame);
+        const QPoint offset(1, 21);
+        WindowReturn r;
+        r.remember(QRect(hidden, QSize(400, 300)), QRect(hidden + offset, QSize(398, 278)), screens(then));
+        r.keepOnScreens(screens(now), QSize(398, 278), home);
+        QCOMPARE(r.clientPlace() - offset, frame);
     }
 
     // Where windows stand where the program puts them: the environment as "NAME=value"

@@ -3,13 +3,23 @@
 #include "shell/window_return.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 namespace kvx {
 
 namespace {
+
+QList<ScreenArea> screenAreas()
+{
+    QList<ScreenArea> areas;
+    for (const QScreen *s : QGuiApplication::screens())
+        areas.append({s->name(), s->geometry(), s->availableGeometry()});
+    return areas;
+}
 
 // Watches the window's own hiding and showing (not the window system's: a minimised
 // window keeps its place), and its native window for the first exposure after a
@@ -36,7 +46,7 @@ public:
 private:
     void remember()
     {
-        m_return.remember(m_window.frameGeometry().topLeft(), m_window.geometry().topLeft());
+        m_return.remember(m_window.frameGeometry(), m_window.geometry(), screenAreas());
         m_settling = false;
     }
 
@@ -44,11 +54,17 @@ private:
     // window manager reads it. The native window is asked too, even for an unchanged
     // place: a window never placed by the program is otherwise placed by the window
     // manager's own rules, and one that was keeps whatever position the window
-    // manager gave it back while it was hidden.
+    // manager gave it back while it was hidden. A place no longer on the screens there
+    // are gives way (see WindowReturn::keepOnScreens); a window that belongs to another
+    // one in sight (the tutorial and the dialogs beside the main window) then comes onto
+    // that window's screen.
     void askForPlace()
     {
         if (!m_return.holdsPlace())
             return;
+        const QWidget *owner = m_window.parentWidget() ? m_window.parentWidget()->window() : nullptr;
+        m_return.keepOnScreens(screenAreas(), m_window.size(),
+                               owner && owner->isVisible() ? owner->frameGeometry() : QRect());
         const QRect place(m_return.clientPlace(), m_window.size());
         m_window.setGeometry(place);
         if (QWindow *handle = m_window.windowHandle()) {
