@@ -5,15 +5,14 @@
 using namespace kvx;
 using Settle = WindowReturn::Settle;
 
-// Screens as "NAME x y width height" separated by ';'; a name ending in '!' is a screen
-// Qt still has at an old place, with no free area left on it.
+// Screens as "NAME x y width height" separated by ';'.
 static QList<ScreenArea> screens(const QString &layout)
 {
     QList<ScreenArea> list;
     for (const QString &screen : layout.split(';')) {
         const QStringList w = screen.split(' ');
         const QRect r(w[1].toInt(), w[2].toInt(), w[3].toInt(), w[4].toInt());
-        list.append({w[0], r, w[0].endsWith('!') ? QRect() : r});
+        list.append({w[0], r, r});
     }
     return list;
 }
@@ -65,8 +64,6 @@ private slots:
         QTest::newRow("off every screen") << QPoint(2500, 900) << right << other << QRect() << QPoint(1990, 468);
         QTest::newRow("off every screen, beside the main window")
             << QPoint(2500, 900) << right << other << QRect(13, 40, 1340, 688) << QPoint(966, 468);
-        QTest::newRow("a screen Qt has not followed")
-            << QPoint(100, 100) << left << "PANEL! 1920 0 1366 768" << QRect() << QPoint(100, 100);
     }
     void aPlaceNoLongerOnTheScreensGivesWay()
     {

@@ -116,48 +116,41 @@ void bringUp(xcb_window_t w)
     askWindowManager("_NET_ACTIVE_WINDOW", w, FromATaskBar, XCB_CURRENT_TIME);
 }
 
-void goToDesktop(quint32 desktop)
+// Where the window manager keeps the windows of the desktops not shown mapped (as KDE's
+// does), only the root window tells which desktop the user looks at: made to say so.
+void goToDesktop(quint32 desktop, bool keptMapped = false)
 {
-    askWindowManager("_NET_CURRENT_DESKTOP", root(), desktop, XCB_CURRENT_TIME);
-}
-
-// The root window says the user looks at another desktop, while the window manager
-// (which keeps the desktop's windows mapped) shows the same windows.
-void showsDesktop(quint32 desktop)
-{
+    if (!keptMapped)
+        return askWindowManager("_NET_CURRENT_DESKTOP", root(), desktop, XCB_CURRENT_TIME);
     xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, root(), atom("_NET_CURRENT_DESKTOP"), XCB_ATOM_CARDINAL,
                         32, 1, &desktop);
     xcb_flush(connection());
 }
 
-// The program's requests to the window manager to activate a window, as every client
-// that listens on the root window sees them.
+// Counts the program's requests to activate a window (an application's, not a task
+// bar's) since the last count, as a client listening on the root window sees them.
 struct ActivationRequests
 {
-    ActivationRequests() : c(xcb_connect(nullptr, nullptr)), request(atom(c, "_NET_ACTIVE_WINDOW"))
+    ActivationRequests()
     {
         const quint32 mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-        xcb_change_window_attributes(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, XCB_CW_EVENT_MASK,
-                                     &mask);
-        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        xcb_change_window_attributes(c, root(), XCB_CW_EVENT_MASK, &mask);
+        count();
     }
     ~ActivationRequests() { xcb_disconnect(c); }
-    void clear() { fromTheProgram(); }
-    // Those sent since the last look (an application's, not a task bar's).
-    int fromTheProgram()
+    int count()
     {
         std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
-        int count = 0;
+        int n = 0;
         while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
             const auto *m = reinterpret_cast<const xcb_client_message_event_t *>(e);
-            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->type == request && m->data.data32[0] == 1)
-                ++count;
+            n += (e->response_type & 0x7f) == XCB_CLIENT_MESSAGE && m->type == atom("_NET_ACTIVE_WINDOW")
+                && m->data.data32[0] == 1;
             std::free(e);
         }
-        return count;
+        return n;
     }
-    xcb_connection_t *c;
-    xcb_atom_t request;
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
 };
 
 // Another application's window, brought up by the user.
@@ -273,9 +266,8 @@ private slots:
 
     // A dialog of the main window is closed from another desktop (by the task bar's
     // menu): nothing asks for the focus then, nor when the user later brings the
-    // tutorial up from the task bar. Also where the window manager keeps the windows of
-    // the desktop not shown mapped, as KDE's does: there the desktop shown is only told
-    // on the root window (this one is made to say so, its windows all in sight).
+    // tutorial up from the task bar; also where the window manager keeps the windows of
+    // the desktop not shown mapped.
     void aDialogClosedFromAnotherDesktopTakesNoFocusLater_data()
     {
         QTest::addColumn<bool>("keptMapped");
@@ -295,27 +287,20 @@ private slots:
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(box);
             QVERIFY(QTest::qWaitForWindowExposed(box));
-            if (keptMapped) {
-                showsDesktop(1);
-            } else {
-                goToDesktop(1);
-                QVERIFY(QTest::qWaitFor(
-                    [] { return windowProperty(connection(), root(), atom("_NET_CURRENT_DESKTOP")).value(0) == 1; }));
-                // Most window managers unmap what is not on the desktop shown; KDE's
-                // keeps it mapped.
-                [[maybe_unused]] const bool hidden = QTest::qWaitFor([&] { return !viewable(xId(&f.main)); }, 1000);
-            }
-            requests.clear();
+            goToDesktop(1, keptMapped);
+            QVERIFY(QTest::qWaitFor(
+                [] { return windowProperty(connection(), root(), atom("_NET_CURRENT_DESKTOP")).value(0) == 1; }));
+            // Most window managers unmap what is not on the desktop shown.
+            [[maybe_unused]] const bool hidden =
+                keptMapped || QTest::qWaitFor([&] { return !viewable(xId(&f.main)); }, 1000);
+            requests.count();
             askWindowManager("_NET_CLOSE_WINDOW", xId(box), XCB_CURRENT_TIME, FromATaskBar);
         });
         f.dialogs.askFor(&f.main, QStringLiteral("A question of the main window"), UserDialogs::Buttons::Ok,
                          UserDialogs::Icon::None, {});
         QTest::qWait(300);
-        QCOMPARE(requests.fromTheProgram(), 0);
-        if (keptMapped)
-            showsDesktop(0);
-        else
-            goToDesktop(0);
+        QCOMPARE(requests.count(), 0);
+        goToDesktop(0, keptMapped);
         bringUp(xId(f.window));
         QVERIFY(focusComesTo(xId(f.window)));
         QTest::qWait(1000);
