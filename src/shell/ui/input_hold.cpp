@@ -399,8 +399,12 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event)
     if (!text && !pastQueue)
         return false;
     // Kept as the window system's input is.
-    if (!keepsNow())
+    if (!keepsNow()) {
+        // A drag taken as it comes needs no copy of its data any more.
+        if (isDragAndDrop(type))
+            m_dragData.reset();
         return false;
+    }
     if (type == QEvent::ShortcutOverride) {
         // No shortcut now: it is looked for when the key goes back.
         event->accept();
