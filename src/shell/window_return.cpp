@@ -18,12 +18,20 @@ QRect titleBar(QPoint frame, int frameWidth, QPoint offset)
     return QRect(frame, QSize(frameWidth, std::max(1, offset.y())));
 }
 
-// How much of the title bar stands on the screens (monitors do not overlap).
-qint64 titleShown(const QRect &title, const QList<ScreenArea> &screens)
+// How much of the title bar stands on the screens (monitors do not overlap), and the
+// screen with the most of it, where any.
+qint64 titleShown(const QRect &title, const QList<ScreenArea> &screens, const ScreenArea **most = nullptr)
 {
     qint64 shown = 0;
-    for (const ScreenArea &s : screens)
-        shown += area(title & s.available);
+    qint64 mostOn = 0;
+    for (const ScreenArea &s : screens) {
+        const qint64 on = area(title & s.available);
+        shown += on;
+        if (most && on > mostOn) {
+            mostOn = on;
+            *most = &s;
+        }
+    }
     return shown;
 }
 
@@ -61,15 +69,11 @@ void WindowReturn::remember(const QRect &frame, const QRect &client, const QList
 {
     Place place{
         frame.topLeft(), client.topLeft() - frame.topLeft(), frame.size(), frame.size() - client.size(), 0, {}, {}};
-    const QRect title = titleBar(place.frame, frame.width(), place.offset);
-    place.titleShown = titleShown(title, screens);
-    qint64 most = 0;
-    for (const ScreenArea &s : screens) {
-        if (const qint64 on = area(title & s.available); on > most) {
-            most = on;
-            place.screen = s.name;
-            place.screenCorner = s.geometry.topLeft();
-        }
+    const ScreenArea *most = nullptr;
+    place.titleShown = titleShown(titleBar(place.frame, frame.width(), place.offset), screens, &most);
+    if (most) {
+        place.screen = most->name;
+        place.screenCorner = most->geometry.topLeft();
     }
     m_place = place;
 }

@@ -2,7 +2,6 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
-#include <QHash>
 #include <QWidget>
 #include <QWindow>
 
@@ -27,25 +26,13 @@ xcb_connection_t *xConnection()
 // A property of one 32-bit number (a desktop's index), none where it is not set.
 std::optional<quint32> numberProperty(xcb_connection_t *x, xcb_window_t window, const char *name)
 {
-    // Names are taken once per connection: the program asks at every focus decision.
-    static xcb_connection_t *known = nullptr;
-    static QHash<QByteArray, xcb_atom_t> atoms;
-    if (known != x) {
-        known = x;
-        atoms.clear();
-    }
-    xcb_atom_t atom = atoms.value(name, XCB_ATOM_NONE);
-    if (atom == XCB_ATOM_NONE) {
-        // A name nobody has used is no property yet (a window manager started later
-        // makes it).
-        xcb_intern_atom_reply_t *reply =
-            xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, uint16_t(std::strlen(name)), name), nullptr);
-        atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        if (atom == XCB_ATOM_NONE)
-            return std::nullopt;
-        atoms.insert(name, atom);
-    }
+    // A name nobody has used yet is no property either.
+    xcb_intern_atom_reply_t *named =
+        xcb_intern_atom_reply(x, xcb_intern_atom(x, 1, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = named ? named->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(named);
+    if (atom == XCB_ATOM_NONE)
+        return std::nullopt;
     xcb_get_property_reply_t *reply =
         xcb_get_property_reply(x, xcb_get_property(x, 0, window, atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
     std::optional<quint32> value;

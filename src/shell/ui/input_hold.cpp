@@ -193,12 +193,13 @@ private:
     // taken yet (kept still, or gone back to Qt's queue).
     bool keepsNow() const;
     bool isMainWindow(const QWindow *window) const;
-    bool isMainWindowClose(const WindowSystemEvent *event) const;
-    // The program closes the window itself (QWidget::close(), and Qt closing every window
-    // still shown as the program ends): Qt hands that over as the window system's close
-    // request, at once, but it is no input of the user's and is never kept. Kept, the
-    // window would stay up, and Qt 6.8 would try to close it again and again as it quits.
-    static bool closesItself(QWindow *window);
+    // A close of the window is taken at once, never kept: the main window's (closing it
+    // ends the program), and the program's own close of any window (QWidget::close(), and
+    // Qt closing every window still shown as the program ends), which Qt hands over as
+    // the window system's close request but is no input of the user's. Kept, that window
+    // would stay up, and Qt 6.8 would try to close it again and again as it quits.
+    bool closesAtOnce(QWindow *window) const;
+    bool isCloseAtOnce(const WindowSystemEvent *event) const;
     // Qt takes now what this hold passes on (an event of the window system's queue, or
     // kept input handed over), at this level of event loops, and no run began since (none
     // is in a round, a dialog or the send its handler runs): what Qt and the widgets make
@@ -284,14 +285,14 @@ bool InputHold::isMainWindow(const QWindow *window) const
            });
 }
 
-bool InputHold::isMainWindowClose(const WindowSystemEvent *event) const
+bool InputHold::closesAtOnce(QWindow *window) const
 {
-    return event->type == Wse::Close && isMainWindow(static_cast<const Wse::CloseEvent *>(event)->window);
+    return window && (isMainWindow(window) || QWindowPrivate::get(window)->inClose);
 }
 
-bool InputHold::closesItself(QWindow *window)
+bool InputHold::isCloseAtOnce(const WindowSystemEvent *event) const
 {
-    return window && QWindowPrivate::get(window)->inClose;
+    return event->type == Wse::Close && closesAtOnce(static_cast<const Wse::CloseEvent *>(event)->window);
 }
 
 bool InputHold::passingNow() const
@@ -309,8 +310,7 @@ bool InputHold::passOn(const void *what, const std::function<bool()> &take)
 
 bool InputHold::holds(const WindowSystemEvent *event) const
 {
-    if (!(event->type & Wse::UserInputEvent) || isMainWindowClose(event)
-        || (event->type == Wse::Close && closesItself(static_cast<const Wse::CloseEvent *>(event)->window)))
+    if (!(event->type & Wse::UserInputEvent) || isCloseAtOnce(event))
         return false;
     // Input is kept in the rounds of a run, and after them while what was kept at the
     // same level has not gone back yet, or has gone back to Qt's queue and not been
@@ -352,7 +352,7 @@ bool InputHold::sendEvent(WindowSystemEvent *event)
     }
     // Given back, and taken in a round of a run that started meanwhile: kept again, in
     // its place, ahead of what came after it.
-    if (givenBack ? SendRun::roundRunsAt(SendRun::loopLevel()) && !isMainWindowClose(event) : holds(event)) {
+    if (givenBack ? SendRun::roundRunsAt(SendRun::loopLevel()) && !isCloseAtOnce(event) : holds(event)) {
         if (auto copy = copyOfInput(event)) {
             Held held{SendRun::loopLevel(), std::move(copy)};
             if (inPlace)
@@ -378,9 +378,6 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event)
             QCoreApplicationPrivate::setEventSpontaneous(event, true);
         return false;
     }
-    // (Qt 6.4 hands the program's own close to the window past the queue.)
-    if (event->type() == QEvent::Close && watched->isWindowType() && closesItself(static_cast<QWindow *>(watched)))
-        return false;
     const QEvent::Type type = event->type();
     const bool key = type == QEvent::KeyPress || type == QEvent::KeyRelease;
     // An input method's text for the focus widget, and the keys it sends the focus widget
@@ -390,12 +387,13 @@ bool InputHold::eventFilter(QObject *watched, QEvent *event)
         || (key && !event->spontaneous() && watched->isWidgetType() && watched == QGuiApplication::focusObject()
             && !passingNow());
     // Input Qt was handed past the queue, seen as Qt makes it into an event for the
-    // window; the main window's close request is taken at once whichever way it comes.
+    // window; a close taken at once is so whichever way it comes (Qt 6.4 hands the
+    // program's own close to the window past the queue).
     // Qt hands the window system's drag and drop (text another application drops) to the
     // window as events of its own making, not marked as the window system's.
     const bool pastQueue = (event->spontaneous() || isDragAndDrop(type)) && watched->isWindowType()
         && !aboutTheWindow(type) && !passingNow()
-        && !(type == QEvent::Close && isMainWindow(static_cast<QWindow *>(watched)));
+        && !(type == QEvent::Close && closesAtOnce(static_cast<QWindow *>(watched)));
     if (!text && !pastQueue)
         return false;
     // Kept as the window system's input is.
